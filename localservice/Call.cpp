@@ -1,0 +1,96 @@
+#include "localservice/Call.h"
+
+#include <charconv>
+#include <chrono>
+#include <ctime>
+
+namespace school {
+namespace {
+
+std::string percentDecoded(std::string_view text)
+{
+    std::string plain;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char* digits = text.data() + at + 1;
+        unsigned char byte = 0;
+        if (text[at] == '%' && at + 2 < text.size() &&
+            std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            plain += char(byte);
+            at += 2;
+        } else {
+            plain += text[at] == '+' ? ' ' : text[at];
+        }
+    }
+    return plain;
+}
+
+} // namespace
+
+Variables decodeForm(std::string_view encoded)
+{
+    Variables variables;
+    while (!encoded.empty()) {
+        const std::string_view pair = encoded.substr(0, encoded.find('&'));
+        if (const auto equals = pair.find('='); equals != pair.npos)
+            variables[percentDecoded(pair.substr(0, equals))] = percentDecoded(pair.substr(equals + 1));
+        encoded.remove_prefix(std::min(pair.size() + 1, encoded.size()));
+    }
+    return variables;
+}
+
+std::string numbered(std::string_view stem, int number)
+{
+    return std::string(stem) + std::to_string(number);
+}
+
+std::string today(int daysAgo)
+{
+    const std::time_t moment =
+        std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() - std::chrono::days(daysAgo));
+    std::tm date{};
+    char text[sizeof "DD/MM/YY"];
+    return {text, std::strftime(text, sizeof text, "%d/%m/%y", localtime_r(&moment, &date))};
+}
+
+const std::string& Call::text(const std::string& name) const
+{
+    const auto variable = variables.find(name);
+    require(variable != variables.end(), name + " is missing");
+    require(variable->second.find('\0') == std::string::npos, name + " is no text");
+    return variable->second;
+}
+
+const std::string& Call::item(const std::string& name) const
+{
+    const std::string& value = text(name);
+    require(value.find(',') == std::string::npos, name + " holds a comma");
+    return value;
+}
+
+const std::string& Call::filledItem(const std::string& name) const
+{
+    const std::string& value = item(name);
+    require(!value.empty(), name + " is empty");
+    return value;
+}
+
+std::int64_t Call::number(const std::string& name, std::int64_t lowest, std::int64_t highest) const
+{
+    const std::string& digits = text(name);
+    const char* end = digits.data() + digits.size();
+    std::int64_t value = 0;
+    const auto read = std::from_chars(digits.data(), end, value);
+    require(read.ec == std::errc() && read.ptr == end && value >= lowest && value <= highest,
+            name + " is no number from " + std::to_string(lowest) + " to " + std::to_string(highest));
+    return value;
+}
+
+std::vector<std::int64_t> Call::numbers(std::string_view stem, int count) const
+{
+    std::vector<std::int64_t> values;
+    for (int member = 1; member <= count; ++member)
+        values.push_back(number(numbered(stem, member)));
+    return values;
+}
+
+} // namespace school

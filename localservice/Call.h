@@ -1,0 +1,59 @@
+#pragma once
+
+#include "localservice/Database.h"
+
+#include <map>
+#include <stdexcept>
+#include <string_view>
+
+namespace school {
+
+using Variables = std::map<std::string, std::string>;
+
+/// Reads a form body or a query.
+Variables decodeForm(std::string_view encoded);
+
+/// Ends a call without any change. A script's caller sees only `success=false`.
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+inline void require(bool condition, const std::string& reason)
+{
+    if (!condition)
+        throw Refusal(reason);
+}
+
+template <class Value>
+Value found(std::optional<Value> value, const std::string& what)
+{
+    require(value.has_value(), "there is no such " + what);
+    return *std::move(value);
+}
+
+std::string numbered(std::string_view stem, int number);
+
+/// The date that the service stamps things with, as DD/MM/YY.
+std::string today(int daysAgo = 0);
+
+/// One request, or one command of a student, inside its transaction.
+/// Asking for a variable that is missing or malformed refuses the call.
+struct Call {
+    Database& db;
+    Variables variables;
+    /// The path asked for, and the raw bytes of an upload.
+    std::string path;
+    std::string body;
+
+    const std::string& text(const std::string& name) const;
+    /// A text that will travel in a list reply, and so holds no comma.
+    const std::string& item(const std::string& name) const;
+    const std::string& filledItem(const std::string& name) const;
+    /// A whole number within the bounds, written with digits alone.
+    std::int64_t number(const std::string& name, std::int64_t lowest = 0,
+                        std::int64_t highest = 1'000'000'000) const;
+    /// The variables `stem`1 to `stem``count` as numbers.
+    std::vector<std::int64_t> numbers(std::string_view stem, int count) const;
+};
+
+} // namespace school

@@ -1,0 +1,20 @@
+#include "localservice/Feature.h"
+
+namespace school {
+
+// Each is defined by its file in features/.
+Feature accountsFeature();
+Feature groupsFeature();
+Feature registerFeature();
+
+const std::vector<Feature>& allFeatures()
+{
+    static const std::vector<Feature> features{
+        accountsFeature(),
+        groupsFeature(),
+        registerFeature(),
+    };
+    return features;
+}
+
+} // namespace school

@@ -1,0 +1,25 @@
+#include "app/AppState.h"
+
+bool isTutorGroup(const QString& subject)
+{
+    return subject.contains("TUTOR");
+}
+
+void AppState::resetFocus()
+{
+    subjectfocus = "0";
+    classfocus = "0";
+    teacherbackvalue.reset();
+    afltransvalue.reset();
+    cadrelclass.reset();
+}
+
+Form AppState::groupForm() const
+{
+    return {{"userid", iduser}, {"subject", subjectfocus}, {"classname", classfocus}};
+}
+
+QString AppState::groupCaption() const
+{
+    return (subjectfocus + ' ' + classfocus).trimmed();
+}

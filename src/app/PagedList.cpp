@@ -1,0 +1,96 @@
+#include "app/PagedList.h"
+
+PagedList::PagedList(AppController& app, int size, Names names, BackFlag* arrival)
+    : Presenter(app), Pager(size), m_names(std::move(names)), m_arrival(arrival ? *arrival : m_pageBack)
+{
+}
+
+void PagedList::enter(Steps steps)
+{
+    m_steps = std::move(steps);
+    m_pageBack.reset();
+    setTotal(0);
+
+    const Panel arrow = panel(m_names.arrow);
+    arrow.hide();
+    arrow.button(m_names.arrowButton).arm({this, &PagedList::forwardbuttonpress});
+    button(m_names.back).arm({this, &PagedList::backbuttonpress});
+    listPanel().park();
+    restart();
+}
+
+Transition& PagedList::showPage(std::optional<int> total)
+{
+    setTotal(total);
+    showRows();
+    showArrow();
+    return slideIn();
+}
+
+void PagedList::showRows() const
+{
+    for (int number = 1; number <= size(); ++number)
+        row(number).setVisible(hasRow(number));
+    listPanel().panel("emptynotice").setVisible(!hasRow(1));
+}
+
+void PagedList::showArrow() const
+{
+    const Panel arrow = panel(m_names.arrow);
+    arrow.setVisible(hasNextPage());
+    if (hasNextPage())
+        arrow.fadeIn();
+}
+
+Transition& PagedList::slideIn()
+{
+    hidebusyoverlay();
+    return listPanel().slideIn(m_arrival.takeSide());
+}
+
+void PagedList::slideOutAndReload() const
+{
+    listPanel().slideOut(Side::left).then(m_steps.load);
+}
+
+void PagedList::slideOutAndRestart()
+{
+    toFirstPage();
+    showLabel();
+    slideOutAndReload();
+}
+
+void PagedList::restart()
+{
+    toFirstPage();
+    showLabel();
+    m_steps.load();
+}
+
+void PagedList::forwardbuttonpress()
+{
+    showbusyoverlay();
+    panel(m_names.arrow).fadeOut();
+    toNextPage();
+    showLabel();
+    slideOutAndReload();
+}
+
+void PagedList::backbuttonpress()
+{
+    showbusyoverlay();
+    panel(m_names.arrow).fadeOut();
+    listPanel().slideOut(Side::right).then(isOnFirstPage() ? m_steps.leave : m_steps.load);
+    if (isOnFirstPage())
+        return;
+
+    m_arrival.set();
+    toPreviousPage();
+    showLabel();
+}
+
+void PagedList::showLabel() const
+{
+    if (!m_names.label.isEmpty())
+        text(m_names.label).setValue(label());
+}

@@ -1,0 +1,73 @@
+#include "app/Presenter.h"
+
+#include "app/AppController.h"
+
+AppState& Presenter::state() const
+{
+    return m_app.state();
+}
+Pointer& Presenter::pointer() const
+{
+    return m_app.visit().pointer();
+}
+
+Panel Presenter::panel(const QString& path) const
+{
+    return m_app.display().stage().panel(path);
+}
+
+Form Presenter::typedIn(const QString& panelPath, std::initializer_list<const char*> fieldNames) const
+{
+    const Panel fields = panel(panelPath);
+    Form form;
+    for (const char* name : fieldNames)
+        form.add(name, fields.field(name).value());
+    return form;
+}
+
+Request Presenter::request(const QString& script, const Form& form) const
+{
+    return m_app.service().post(&m_app.visit(), script, form);
+}
+
+Request Presenter::fetch(const QString& name, const Form& query) const
+{
+    return m_app.service().get(&m_app.visit(), name, query);
+}
+
+Request Presenter::upload(const QString& script, const Form& query, const QByteArray& bytes) const
+{
+    return m_app.service().upload(&m_app.visit(), script, query, bytes);
+}
+
+void Presenter::moveTo(ScreenId position) const
+{
+    m_app.moveTo(position);
+}
+
+Step Presenter::movingTo(ScreenId position) const
+{
+    return {this, &Presenter::moveTo, position};
+}
+
+const BusyOverlay& Presenter::overlay() const
+{
+    return m_app.overlay();
+}
+
+void Presenter::showNetworkError(Step ok, Side from) const
+{
+    showNotice("errorconnectionmessage", "okbutton", std::move(ok), from);
+}
+
+void Presenter::showPrintNotice(Step ok) const
+{
+    showNotice("availableondesktop", "yesbutton", std::move(ok), Side::right);
+}
+
+void Presenter::showNotice(const QString& name, const QString& okButton, Step ok, Side from) const
+{
+    const Dialog notice = dialog(name);
+    notice.closeOn(okButton, m_app.visit().whileOpen(std::move(ok)));
+    notice.open(from);
+}

@@ -1,0 +1,34 @@
+#include "app/Stepper.h"
+
+#include "service/Numbers.h"
+
+namespace {
+
+QString doConversion2(int value)
+{
+    return QString::number(value).rightJustified(2, '0');
+}
+
+} // namespace
+
+QString Stepper::normalised(const QString& text) const
+{
+    return stepped(text, 0);
+}
+
+QString Stepper::stepped(const QString& text, int step) const
+{
+    const auto read = leadingInteger(text);
+    const int value = read && *read >= lowest && *read <= highest ? *read : lowest;
+    const int count = highest - lowest + 1;
+    return doConversion2(lowest + (value - lowest + step + count) % count);
+}
+
+void Stepper::arm(const Panel& dialog, const QString& stem, const QString& textName) const
+{
+    const auto stepBy = [stepper = *this, text = dialog.text(textName)](int step) {
+        return [=] { text.setValue(stepper.stepped(text.value(), step)); };
+    };
+    dialog.button(stem + "down").arm(stepBy(-1));
+    dialog.button(stem + "up").arm(stepBy(+1));
+}

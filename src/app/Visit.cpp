@@ -1,0 +1,39 @@
+#include "app/Visit.h"
+
+#include "platform/DisplayWindow.h"
+
+#include <QQuickItem>
+
+namespace {
+
+QQuickItem* itemProperty(const QObject& object, const char* name)
+{
+    return object.property(name).value<QQuickItem*>();
+}
+
+} // namespace
+
+Visit::Visit(DisplayWindow& display, const QUrl& layout, const QVariantMap& properties)
+    : m_display(display), m_layout(display.build(layout, properties)), m_pointer(display.stage().quickItem())
+{
+    const QQuickItem& stage = *display.stage().quickItem();
+    m_layout->setParentItem(itemProperty(stage, "belowOverlay"));
+    itemProperty(*m_layout, "dialogLayer")->setParentItem(itemProperty(stage, "aboveOverlay"));
+}
+
+Visit::~Visit()
+{
+    m_display.animator().dropEndSteps();
+    // Taking a layout apart moves the focus and ends presses, which no handler should hear of.
+    m_display.stage().lock();
+    m_layout.reset();
+    m_display.stage().unlock();
+}
+
+Step Visit::whileOpen(Step step)
+{
+    return [visit = QPointer(this), step] {
+        if (visit)
+            step();
+    };
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Callback.h"
+
+#include <QRandomGenerator>
+#include <QString>
+#include <QUrl>
+
+/// What the app takes from the machine it runs on, gathered so that a test can stand in for it.
+struct Device {
+    static Device system();
+
+    /// The folder that only this app uses.
+    QString privateStorage;
+    /// The folder that pictures are added to.
+    QString gallery;
+    Callback<const QUrl&> openInBrowser;
+    /// For shuffles and draws; never for secrets.
+    QRandomGenerator random;
+};

@@ -1,0 +1,53 @@
+#include "platform/DisplayWindow.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QStyleHints>
+
+DisplayWindow::DisplayWindow(const QUrl& window, Clock clock)
+    : m_animator(clock), m_engine(std::make_unique<QQmlEngine>())
+{
+    // A blinking cursor would wake the app twice a second while it waits for the user.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+
+    m_engine->addImportPath("qrc:/");
+    m_window.reset(qobject_cast<QQuickWindow*>(create(window, {})));
+    m_stage = m_window->property("stage").value<QQuickItem*>();
+}
+
+DisplayWindow::~DisplayWindow() = default;
+
+void DisplayWindow::open()
+{
+    constexpr int roomForWindowFrame = 48;
+    const QSize desktop = m_window->screen()->availableSize();
+    const int side = std::min({int(displaySize), desktop.width(), desktop.height() - roomForWindowFrame});
+    m_window->resize(side, side);
+    m_window->show();
+}
+
+std::unique_ptr<QQuickItem> DisplayWindow::build(const QUrl& layout, const QVariantMap& properties)
+{
+    return std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem*>(create(layout, properties)));
+}
+
+Panel DisplayWindow::stage()
+{
+    return Panel(Item(m_stage, m_animator));
+}
+
+QObject* DisplayWindow::create(const QUrl& url, const QVariantMap& properties)
+{
+    auto& component = m_components[url];
+    if (!component)
+        component = std::make_unique<QQmlComponent>(m_engine.get(), url);
+
+    QObject* object = component->createWithInitialProperties(properties);
+    if (!object)
+        qFatal("%s", qPrintable(component->errorString()));
+    return object;
+}

@@ -1,0 +1,33 @@
+#include "platform/Pointer.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+Pointer::Pointer(QQuickItem* stage) : m_stage(stage)
+{
+    stage->window()->installEventFilter(this);
+}
+
+bool Pointer::eventFilter(QObject*, QEvent* event)
+{
+    if (!event->isPointerEvent())
+        return false;
+
+    if (const auto& points = static_cast<QPointerEvent*>(event)->points(); !points.isEmpty())
+        m_position = m_stage->mapFromScene(points.first().position());
+
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::TouchUpdate:
+        m_moved(m_position);
+        break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        m_released(m_position);
+        break;
+    default:
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,12 @@
+#include "screens/Screens.h"
+
+#include "screens/groups/Screens.h"
+#include "screens/register/Screens.h"
+#include "screens/signin/Screens.h"
+
+void addAllScreens(AppController& app)
+{
+    addSignInScreens(app);
+    addGroupScreens(app);
+    addRegisterScreens(app);
+}

@@ -1,0 +1,52 @@
+#include "screens/groups/ProfileEditor.h"
+
+void ProfileEditor::enter()
+{
+    editprofile().field("centreid").restrict("0-9A-Z");
+    editprofile().field("userid").restrict("A-Z");
+    editprofile().field("updatepassword").restrict("0-9A-Z");
+
+    button("edityourprofile").arm({this, &ProfileEditor::edityourprofilebuttonpress});
+    editprofile().button("saveprofile").arm({this, &ProfileEditor::saveprofilebuttonpress});
+}
+
+void ProfileEditor::edityourprofilebuttonpress()
+{
+    m_list.makeWay().then({this, &ProfileEditor::loadProfile});
+    button("edityourprofile").slide(-1, -801);
+}
+
+void ProfileEditor::loadProfile()
+{
+    editprofile().field("yeargroup").setValue(state().yeargroup);
+    request("checkprofile1b.php", {{"userid", state().iduser}})
+        .onList({this, &ProfileEditor::onLoginCompleteprofile1});
+}
+
+void ProfileEditor::onLoginCompleteprofile1(const ListReply& profile)
+{
+    editprofile().field("centreid").setValue(profile.at(0));
+    editprofile().field("userid").setValue(profile.at(1));
+    editprofile().field("updatepassword").setValue(profile.at(2));
+    editprofile().open();
+}
+
+void ProfileEditor::saveprofilebuttonpress()
+{
+    const QString centre = editprofile().field("centreid").value();
+    const Form account =
+        Form{{"updatecentreid", centre}}.add(typedIn("editprofile", {"userid", "updatepassword"}));
+    // With any of the three empty the teacher could never sign in again.
+    if (account.hasEmptyValue())
+        return;
+
+    state().yeargroup = editprofile().field("yeargroup").value();
+    showbusyoverlay();
+    editprofile().close();
+    request("checkprofile4.php",
+            Form{{"idvalue", state().iduser}}.add(account).add("updateyear", state().yeargroup))
+        .onDone([this, centre] {
+            state().centrevalue = centre;
+            m_list.subjectlistload();
+        });
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class AppController;
+
+/// The class register.
+void addRegisterScreens(AppController& app);

@@ -1,0 +1,17 @@
+import QtQuick
+
+// One line of plain text, elided when it is given too little width. Every text of the app is one of these.
+Text {
+    property bool strong: false
+
+    textFormat: Text.PlainText
+    color: Theme.ink
+    font.family: Theme.typeface
+    font.pixelSize: Theme.bodyText
+    font.weight: strong ? Font.DemiBold : Font.Normal
+    verticalAlignment: Text.AlignVCenter
+    maximumLineCount: 1
+    elide: Text.ElideRight
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}

@@ -1,0 +1,18 @@
+import QtQuick
+
+// The root of every screen's layout. Its children lie under the busy overlay, its `dialogs` above it.
+Item {
+    // The group in focus, as a subtitle: "MATHS 10A".
+    property string group
+    property alias title: title.text
+    property alias subtitle: subtitle.text
+    property alias dialogs: dialogLayer.data
+    readonly property Item dialogLayer: dialogLayer
+
+    width: Theme.displaySize
+    height: Theme.displaySize
+
+    BarTitle { id: title }
+    BarSubtitle { id: subtitle }
+    Item { id: dialogLayer }
+}

@@ -1,0 +1,86 @@
+pragma Singleton
+import QtQuick
+
+// Every colour, type size and standard measure of the app.
+QtObject {
+    readonly property color page: "#f4f6fa"
+    readonly property color card: "#ffffff"
+    readonly property color edge: "#dde2ea"
+    readonly property color fieldEdge: "#858fa0"
+    readonly property color clear: "transparent"
+    readonly property color dimmer: "#990b1220"
+    readonly property color surround: "#c8cfda"
+
+    readonly property color bar: "#14284f"
+    readonly property color barHover: "#2a3f69"
+    readonly property color barPressed: "#3d5380"
+    readonly property color barInk: "#ffffff"
+    readonly property color barMuted: "#c9d5f0"
+
+    readonly property color ink: "#1b2430"
+    readonly property color muted: "#566173"
+
+    readonly property color accent: "#2450b8"
+    readonly property color accentInk: "#ffffff"
+    readonly property color accentFill: "#e6edfc"
+    readonly property color hoverFill: "#f1f5fe"
+
+    readonly property color redFill: "#fbdcd9"
+    readonly property color redInk: "#b3261e"
+    readonly property color amberFill: "#fdecc0"
+    readonly property color amberInk: "#8a5a00"
+    readonly property color greenFill: "#d3f0dc"
+    readonly property color greenInk: "#1b6e3c"
+
+    // By state picture less one: none, red, amber, green. The icons tell them apart without colour.
+    readonly property var ragFills: [card, redFill, amberFill, greenFill]
+    readonly property var ragInks: [ink, redInk, amberInk, greenInk]
+    readonly property var ragIcons: ["", "arrow_downward", "remove", "check"]
+
+    readonly property string typeface: "Inter"
+    readonly property string iconTypeface: "Material Icons"
+    readonly property int tinyText: 12
+    readonly property int smallText: 14
+    readonly property int bodyText: 16
+    readonly property int largeText: 18
+    readonly property int headingText: 22
+    readonly property int titleText: 24
+    readonly property int hugeText: 40
+
+    readonly property int smallIcon: 18
+    readonly property int icon: 24
+    readonly property int largeIcon: 48
+
+    readonly property int displaySize: 800
+    readonly property int parked: 1000
+    readonly property int margin: 24
+    readonly property int barHeight: 88
+    readonly property int titleX: 88
+    readonly property int contentWidth: displaySize - 2 * margin
+    readonly property int contentTop: barHeight + gap
+    readonly property int contentBottom: actionsY - smallGap
+    readonly property int contentHeight: contentBottom - contentTop
+    readonly property int actionsY: displaySize - gap - controlHeight
+
+    readonly property int tinyGap: 4
+    readonly property int smallGap: 8
+    readonly property int mediumGap: 12
+    readonly property int gap: 16
+    readonly property int padding: 32
+
+    readonly property int controlHeight: 44
+    readonly property int compactHeight: 32
+    readonly property int captionHeight: 22
+    readonly property int badgeSize: 48
+    readonly property int dialogWidth: 480
+    readonly property int line: 1
+    readonly property int thickLine: 2
+    readonly property int smallRadius: 6
+    readonly property int radius: 10
+    readonly property int largeRadius: 14
+
+    // The shade of a filled control under the pointer.
+    function shaded(fill, control) {
+        return control.down ? Qt.darker(fill, 1.18) : control.hovered ? Qt.darker(fill, 1.07) : fill
+    }
+}

@@ -1,0 +1,122 @@
+#include "app/AppController.h"
+#include "support/ScreenTest.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using Shell = ScreenTest;
+
+TEST_F(Shell, RestrictionsDropTypedAndPastedCharactersButLeaveTheAppsOwnText)
+{
+    app.type("loginmovie.logincentreid", "aB-7 é😀Z");
+    EXPECT_EQ(text("loginmovie.logincentreid"), "B7Z");
+
+    app.app().display().stage().field("loginmovie.logincentreid").setValue("set, by app");
+    QGuiApplication::clipboard()->setText("x,Y\n9");
+    app.key(Qt::Key_Backspace);
+    app.key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text("loginmovie.logincentreid"), "set, by apY9");
+}
+
+TEST_F(Shell, TheDimmerTakesPointerAndKeyboardFromItsFirstMomentToTheStartOfItsFade)
+{
+    signIn();
+    app.press("editprofileextras.interestingfacts");
+    app.press("editprofileextras.interestingfacts");
+    app.key(Qt::Key_Space);
+    app.settle();
+    EXPECT_EQ(service.count("interestingfact.php"), 1);
+
+    app.press("factviewer.factdone");
+    EXPECT_EQ(app.get("fadedbackground").alpha, 1);
+    tap("editprofileextras.interestingfacts");
+    EXPECT_EQ(service.count("interestingfact.php"), 2);
+
+    tap("factviewer.factdone");
+    EXPECT_FALSE(app.isBlocked()) << "a dialog reopened while it left had a dead button";
+}
+
+TEST_F(Shell, TabStaysAmongTheControlsInView)
+{
+    QStringList visited;
+    for (int step = 0; step < 7; ++step) {
+        app.key(Qt::Key_Tab);
+        visited += app.app().display().window().activeFocusItem()->objectName();
+    }
+    EXPECT_THAT(visited,
+                testing::ElementsAre("loginuserid", "loginpassword", "loginbutton", "needtocreatenew",
+                                     "forgottenpassword", "crashed", "logincentreid"));
+}
+
+TEST_F(Shell, RecoveryDropsEndStepsAndClosesDialogs)
+{
+    signIn();
+    app.press("subject2.subject");
+    app.advance(900ms);
+    app.press("crashed");
+    EXPECT_TRUE(app.isBlocked());
+    app.settle();
+    EXPECT_EQ(app.screen(), 10);
+
+    app.press("subject2.deletesubject");
+    app.advance(500ms);
+    tap("crashed");
+    EXPECT_EQ(app.get("deletemessage").x, 1000);
+    EXPECT_FALSE(app.isBlocked());
+}
+
+TEST_F(Shell, AReplyToAnEarlierVisitIsDropped)
+{
+    signIn();
+    service.hold("interestingfact.php");
+    app.press("editprofileextras.interestingfacts");
+    awaitRequests("interestingfact.php");
+    tap("crashed");
+
+    service.restore("interestingfact.php");
+    QTest::qWait(100);
+    app.settle();
+    EXPECT_FALSE(inView("factviewer"));
+}
+
+TEST_F(Shell, TheErrorPanelOutlivesRecoveryButThenOnlySlidesAway)
+{
+    service.fail("login2.php");
+    signIn();
+    tap("crashed");
+    ASSERT_TRUE(inView("errorconnectionmessage"));
+
+    app.app().overlay().showAtOnce();
+    tap("errorconnectionmessage.okbutton");
+    EXPECT_EQ(app.get("errorconnectionmessage").x, -800);
+    EXPECT_TRUE(app.isBlocked());
+}
+
+TEST_F(Shell, TwoQuickTapsAreTwoPresses)
+{
+    openGroup("MATHS", "10A");
+    tap("classmenu.gradebutton.tasksetter");
+    QTest::mouseDClick(&app.app().display().window(), Qt::LeftButton, {},
+                       app.centreOf("homeworkview.dayup").toPoint());
+    EXPECT_EQ(text("homeworkview.homeworkday"), "16");
+}
+
+TEST_F(Shell, NothingIsDrawnWhileADialogWaitsOverTheSpinner)
+{
+    signIn();
+    tap("editprofileextras.passwordfinder");
+    app.type("findprofile.userid", "A");
+    QTest::qWait(100);
+
+    const QSignalSpy frames(&app.app().display().window(), &QQuickWindow::afterAnimating);
+    QTest::qWait(700);
+    EXPECT_EQ(frames.count(), 0);
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+#include "support/Printers.h"
+#include "support/TestService.h"
+
+namespace {
+
+struct GroupScripts : testing::Test {
+    TestService service;
+};
+
+TEST_F(GroupScripts, RefuseWhatIsMalformedOrSomeoneElses)
+{
+    const std::string student = service.idOf("ADAMSK");
+    const std::pair<const char*, Variables> refused[] = {
+        {"subjecttotalb.php", {}},
+        {"subjecttotalb.php", {{"userid", "1 OR 1"}}},
+        {"subjecttotalb.php", {{"userid", student}}},
+        {"addclass2.php", {{"userid", "1"}, {"addsubject", "A,B"}, {"addclass", "C"}, {"addyear", "9"}}},
+        {"delclass.php", {{"userid", "1"}, {"subject", "MATHS"}, {"classname", "10B"}}},
+        {"delclass.php", {{"userid", "1"}, {"subject", "TUTOR"}, {"classname", "10T"}}},
+        {"newaccount2.php",
+         {{"newcentreid", "DEMO"}, {"newuserid", "TEACHER"}, {"newpassword", "1"}, {"newemail", "a@b"}}},
+        {"checkprofile4.php",
+         {{"idvalue", "1"},
+          {"updatecentreid", "DEMO"},
+          {"userid", "COLLEAGUE"},
+          {"updatepassword", "1"},
+          {"updateyear", ""}}},
+        {"passwordfinder4.php",
+         {{"idvalue", "1"}, {"userid", "A"}, {"centreid", "HILL"}, {"screennumber", "1"}}},
+        {"passwordfinder4.php",
+         {{"idvalue", student}, {"userid", "A"}, {"centreid", "DEMO"}, {"screennumber", "1"}}},
+    };
+    for (const auto& [script, variables] : refused)
+        EXPECT_EQ(service.status(script, variables), "false") << script;
+}
+
+TEST_F(GroupScripts, ASearchFindsNoTeacherAndKnowsNoWildcard)
+{
+    for (const char* wanted : {"TEACHER", "%", "_"}) {
+        const auto found =
+            service.list("passwordfinder5.php",
+                         {{"idvalue", "1"}, {"userid", wanted}, {"centreid", "DEMO"}, {"screennumber", "1"}});
+        EXPECT_EQ(found.size(), 43);
+        EXPECT_EQ(found.at(28), "0") << wanted;
+    }
+}
+
+TEST_F(GroupScripts, AGroupIsAddedOnceAndItsDeleteKeepsTheGrades)
+{
+    EXPECT_EQ(
+        service.status("addclass2.php",
+                       {{"userid", "1"}, {"addsubject", "MATHS"}, {"addclass", "10A"}, {"addyear", ""}}),
+        "true");
+    EXPECT_EQ(service.status("subjecttotalb.php", {{"userid", "1"}}), "6");
+
+    const auto grades = service.sql("SELECT count(*) FROM grades");
+    EXPECT_EQ(service.status("delclass.php", {{"userid", "1"}, {"subject", "MATHS"}, {"classname", "10A"}}),
+              "true");
+    EXPECT_EQ(service.sql("SELECT count(*) FROM grades"), grades);
+    EXPECT_THAT(service.sql("SELECT * FROM homework_tasks"), testing::IsEmpty());
+}
+
+TEST_F(GroupScripts, TheComparisonReadsTheLastFilledTerm)
+{
+    service.sql(
+        "INSERT INTO accounts VALUES (901, 'student', 'DEMO', 'A', '1', ''), (902, 'student', 'DEMO', 'B', '1', ''),"
+        " (903, 'student', 'DEMO', 'C', '1', ''), (904, 'student', 'DEMO', 'D', '1', '')");
+    service.sql(
+        "INSERT INTO students (id, year, pp) VALUES (901, 7, 0), (902, 7, 0), (903, 7, 1), (904, 7, 1)");
+    service.sql("INSERT INTO enrolments SELECT id, id, 'SCIENCE', '7E' FROM students WHERE id > 900");
+    service.sql("INSERT INTO grades (enrolment, year, term1, term3, target)"
+                " VALUES (901, 7, 'U', 'B', 'C'), (902, 7, '7', '', 'C'), (903, 7, '', '4B', '7')");
+
+    const auto table = service.list("performancecomparison2.php", {{"userid", "1"},
+                                                                   {"subject", "SCIENCE"},
+                                                                   {"classname", "7E"},
+                                                                   {"yeargroup", "7"},
+                                                                   {"centrevalue", "DEMO"}});
+    EXPECT_EQ(table.size(), 132);
+    EXPECT_EQ(table.mid(0, 2).join(' '), "7E 0");
+    EXPECT_EQ(table.mid(12, 10).join(' '), "4 3 1 1 1 67 6.5 7.0 -0.5 -2.5");
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#include "support/Printers.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray nextLine(QProcess& process)
+{
+    while (!process.canReadLine() && process.waitForReadyRead(60'000)) {
+    }
+    return process.readLine().trimmed();
+}
+
+TEST(Programs, AStudentWhoJoinsWhileTheServiceRunsIsOnTheDrivenRegister)
+{
+    const QTemporaryDir folder;
+    const auto localservice = [&](const QString& line) {
+        return QProcess::execute(PROGRAMS "localservice", line.split(' ')
+                                                              << "--data" << folder.filePath("school"));
+    };
+    ASSERT_EQ(localservice("sample"), 0);
+    EXPECT_NE(localservice("sample"), 0);
+    EXPECT_FALSE(QFileInfo(folder.filePath("school/school.db")).permissions() &
+                 (QFile::ReadGroup | QFile::ReadOther));
+
+    QProcess service;
+    service.start(PROGRAMS "localservice", {"serve", "--data", folder.filePath("school"), "--port", "0"});
+    QProcess drive;
+    drive.start(PROGRAMS "drive", {"--service", nextLine(service), "--data", folder.path()});
+    const auto command = [&](const QString& line) {
+        drive.write(line.toUtf8() + '\n');
+        return QJsonDocument::fromJson(nextLine(drive)).object();
+    };
+
+    EXPECT_EQ(localservice("student create --centre DEMO --user AAA --password 1 --year 10"), 0);
+    EXPECT_EQ(localservice("student join --centre DEMO --user AAA --subject MATHS --class 10A"), 0);
+    for (const char* line : {"type loginmovie.logincentreid DEMO", "type loginmovie.loginuserid TEACHER",
+                             "type loginmovie.loginpassword 1234", "press loginmovie.loginbutton", "settle",
+                             "press subject2.subject", "advance 2", "down classmenu.myrevision",
+                             "move 100.5 200", "up 100.5 200", "settle"})
+        EXPECT_TRUE(command(line).isEmpty()) << line;
+
+    EXPECT_EQ(command("screen"), (QJsonObject{{"screen", 22}, {"blocked", false}}));
+    EXPECT_EQ(command("get progresstrackerhome.student1.studentname")["text"].toString(), "AAA");
+    EXPECT_TRUE(command("shot " + folder.filePath("a shot.png")).isEmpty());
+    for (const char* line : {"get student1", "press starweek.submitdate", "advance soon", "dance"})
+        EXPECT_TRUE(command(line).contains("error")) << line;
+
+    drive.closeWriteChannel();
+    service.terminate();
+    for (QProcess* process : {&drive, &service})
+        EXPECT_TRUE(process->waitForFinished() && process->exitStatus() == QProcess::NormalExit &&
+                    process->exitCode() == 0);
+}
+
+} // namespace

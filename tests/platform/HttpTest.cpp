@@ -1,0 +1,126 @@
+#include "platform/Http.h"
+
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+namespace {
+
+using Answer = std::optional<QByteArray>;
+
+Answer answerTo(Http& http, const QUrl& address, bool isPost = true)
+{
+    std::optional<Answer> outcome;
+    const auto keep = [&](const Answer& answer) { outcome.emplace(answer); };
+    isPost ? http.post(address, "text/plain", "a=1", keep) : http.get(address, keep);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20'000));
+    return outcome.value_or(std::nullopt);
+}
+
+/// A server that does one raw thing with each request.
+struct RawServer : QTcpServer {
+    explicit RawServer(std::function<void(QTcpSocket&)> respond)
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, [this, respond] {
+            QTcpSocket* socket = nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, [this, respond, socket] {
+                if (socket->readAll().contains(" HTTP/1.1")) {
+                    ++requests;
+                    respond(*socket);
+                }
+            });
+        });
+    }
+
+    QUrl address() const { return QUrl(QString("http://127.0.0.1:%1/script").arg(serverPort())); }
+
+    int requests = 0;
+};
+
+TEST(Http, SendsOnceWhenTheConnectionDrops)
+{
+    for (const bool isPost : {true, false}) {
+        RawServer server([](QTcpSocket& socket) { socket.close(); });
+        Http http;
+        EXPECT_FALSE(answerTo(http, server.address(), isPost));
+        QTest::qWait(100);
+        EXPECT_EQ(server.requests, 1) << (isPost ? "POST" : "GET");
+    }
+}
+
+TEST(Http, FailsOnErrorsRedirectsAndBodiesCutShort)
+{
+    for (const char* answer : {"HTTP/1.1 500 No\r\nContent-Length: 0\r\n\r\n",
+                               "HTTP/1.1 302 Found\r\nLocation: /other\r\nContent-Length: 0\r\n\r\n",
+                               "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nsuccess=true"}) {
+        RawServer server([answer](QTcpSocket& socket) {
+            socket.write(answer);
+            socket.disconnectFromHost();
+        });
+        Http http;
+        EXPECT_FALSE(answerTo(http, server.address())) << answer;
+        EXPECT_EQ(server.requests, 1);
+    }
+}
+
+TEST(Http, UnansweredRequestsHoldUpNoLaterOne)
+{
+    RawServer silent([](QTcpSocket&) {});
+    Http http;
+    for (int sent = 0; sent < 14; ++sent)
+        http.post(silent.address(), "text/plain", "a=1", {});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return silent.requests == 14; }));
+}
+
+TEST(Http, PlainHttpStaysOnThisMachine)
+{
+    for (const char* safe :
+         {"https://school.example/app/", "http://127.0.0.1:8642/", "http://localhost/", "http://[::1]/"})
+        EXPECT_TRUE(Http::isSafe(QUrl(safe))) << safe;
+    for (const char* unsafe :
+         {"http://school.example/", "http://127.0.0.1.example/", "file:///etc/passwd", ""})
+        EXPECT_FALSE(Http::isSafe(QUrl(unsafe))) << unsafe;
+
+    Http http;
+    EXPECT_FALSE(answerTo(http, QUrl::fromLocalFile("/etc/passwd"), false));
+}
+
+TEST(Http, HttpsNeedsATrustedCertificateOfTheRightName)
+{
+    const QTemporaryDir folder;
+    const QString certificate = folder.filePath("certificate.pem");
+    const QString key = folder.filePath("key.pem");
+    QProcess openssl;
+    openssl.start("openssl",
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=test",
+                   "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
+    ASSERT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0);
+
+    httplib::SSLServer server(qPrintable(certificate), qPrintable(key));
+    server.set_keep_alive_max_count(1);
+    server.Post(
+        "/", [](const auto& request, auto& response) { response.set_content(request.body, "text/plain"); });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::jthread listener([&] { server.listen_after_bind(); });
+    const auto answerFrom = [port](const char* host) {
+        Http http;
+        return answerTo(http, QUrl(QString("https://%1:%2/").arg(host).arg(port)));
+    };
+
+    EXPECT_FALSE(answerFrom("127.0.0.1"));
+
+    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    trusting.addCaCertificates(certificate);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    EXPECT_EQ(answerFrom("127.0.0.1"), "a=1");
+    EXPECT_FALSE(answerFrom("localhost"));
+    server.stop();
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+#include "support/ScreenTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+struct SignInTest : ScreenTest {
+    void createAccount(const QString& user, const QString& email)
+    {
+        app.type("createnewmovie.newcentreid", "HILL");
+        app.type("createnewmovie.newuserid", user);
+        app.type("createnewmovie.newemail", email);
+        tap("createnewmovie.createnewaccount");
+    }
+};
+
+TEST_F(SignInTest, SignsInAndRemembersTheIdsButNotThePassword)
+{
+    app.type("loginmovie.logincentreid", "DEMO");
+    app.type("loginmovie.loginuserid", "TEACHER");
+    tap("loginmovie.loginbutton");
+    EXPECT_EQ(service.count("login2.php"), 0);
+
+    app.type("loginmovie.loginpassword", "1234");
+    app.key(Qt::Key_Return);
+    app.awaitReplies();
+    app.advance(500ms);
+    EXPECT_EQ(app.get("loginmovie").x, -402);
+    app.advance(500ms);
+    EXPECT_EQ(app.screen(), 10);
+    EXPECT_EQ(service.last("login2.php"),
+              (Variables{{"logincentreid", "DEMO"}, {"loginuserid", "TEACHER"}, {"loginpassword", "1234"}}));
+
+    app.settle();
+    tap("logout.logoutbutton");
+    app.press("logoutmessage.yesbutton");
+    EXPECT_EQ(app.screen(), 1);
+    EXPECT_FALSE(app.isBlocked());
+    EXPECT_EQ(text("loginmovie.loginuserid"), "TEACHER");
+    EXPECT_EQ(text("loginmovie.loginpassword"), "");
+}
+
+TEST_F(SignInTest, ARefusalSaysWhyAndEmptiesOnlyThePassword)
+{
+    for (const auto& [success, message] :
+         {std::pair("false", "Login details not recognised."), {"false2", "Account on blocked list."}}) {
+        service.answerStatus("login2.php", success);
+        signIn();
+        EXPECT_EQ(text("loginmovie.phpmessage"), message);
+        EXPECT_EQ(text("loginmovie.loginpassword"), "");
+        EXPECT_EQ(text("loginmovie.loginuserid"), "TEACHER");
+        EXPECT_FALSE(app.isBlocked());
+    }
+}
+
+TEST_F(SignInTest, AnEmptyAnswerIsNoUserId)
+{
+    service.answerStatus("login2.php", "");
+    signIn();
+    EXPECT_EQ(app.screen(), 1);
+    EXPECT_TRUE(app.isBlocked());
+    tap("crashed");
+    EXPECT_EQ(text("loginmovie.loginuserid"), "");
+
+    service.answerStatus("newaccount2.php", "");
+    tap("loginmovie.needtocreatenew");
+    createAccount("NEW", "new@hill.example");
+    EXPECT_FALSE(inView("findpassword"));
+}
+
+TEST_F(SignInTest, ANetworkFailureLosesNothing)
+{
+    service.fail("login2.php");
+    signIn();
+    EXPECT_TRUE(app.isBlocked());
+    tap("errorconnectionmessage.okbutton");
+
+    service.restore("login2.php");
+    tap("loginmovie.loginbutton");
+    EXPECT_EQ(app.screen(), 10);
+}
+
+TEST_F(SignInTest, ANewAccountSignsInWithTheMailedPassword)
+{
+    tap("loginmovie.needtocreatenew");
+    createAccount("XTWAT", "new@hill.example");
+    EXPECT_EQ(text("createnewmovie.phpmessage"), "Inappropriate content not allowed.");
+    EXPECT_EQ(service.count("newaccount2.php"), 0);
+
+    createAccount("NEW", "new+1@hill.example");
+    const std::string password = service.last("newaccount2.php").at("newpassword");
+    EXPECT_THAT(password, MatchesRegex("[1-9][0-9]{3}"));
+    EXPECT_THAT(service.sql("SELECT message FROM outbox WHERE recipient = 'new+1@hill.example'").at(0).at(0),
+                HasSubstr(password));
+    EXPECT_TRUE(app.isBlocked());
+
+    tap("findpassword.yesbutton");
+    app.type("loginmovie.loginpassword", QString::fromStdString(password));
+    tap("loginmovie.loginbutton");
+    EXPECT_TRUE(inView("tutor1"));
+    EXPECT_FALSE(inView("subject2"));
+}
+
+TEST_F(SignInTest, ARefusedAccountSaysWhy)
+{
+    service.sql("INSERT INTO blocked_emails VALUES ('bad@hill.example')");
+    service.sql("INSERT INTO safe_emails VALUES ('good@hill.example')");
+    tap("loginmovie.needtocreatenew");
+
+    createAccount("NEW", "BAD@hill.example");
+    EXPECT_EQ(text("createnewmovie.phpmessage"), "Email address is on the blocked list");
+    createAccount("NEW", "other@hill.example");
+    EXPECT_EQ(text("createnewmovie.phpmessage"), "Not on safe list - contact " CONTACT_ADDRESS);
+    EXPECT_EQ(text("createnewmovie.newemail"), "");
+    createAccount("NEW", "Good@hill.example");
+    EXPECT_TRUE(inView("findpassword"));
+}
+
+TEST_F(SignInTest, ResendsAForgottenPassword)
+{
+    app.press("loginmovie.forgottenpassword");
+    app.press("loginmovie.needtocreatenew"); // while the form slides away
+    app.settle();
+    EXPECT_FALSE(inView("createnewmovie"));
+
+    app.type("passwordremindmovie.newemail", "nobody@demo.example");
+    tap("passwordremindmovie.createnewaccount");
+    EXPECT_EQ(text("passwordremindmovie.phpmessage"), "Email address is not recognised");
+
+    app.type("passwordremindmovie.newemail", "teacher@demo.example");
+    app.press("passwordremindmovie.createnewaccount");
+    tap("passwordremindmovie.createnewaccount");
+    EXPECT_EQ(service.count("resendemail.php"), 2);
+    EXPECT_EQ(app.get("findpassword").x, -2);
+    EXPECT_EQ(app.get("passwordremindmovie").x, 800);
+    EXPECT_EQ(app.get("loginmovie").x, -2);
+}
+
+} // namespace

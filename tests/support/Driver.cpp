@@ -1,0 +1,225 @@
+#include "support/Driver.h"
+
+#include "app/AppController.h"
+#include "screens/Screens.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+constexpr Duration frame = 16ms;
+constexpr auto patience = 30s;
+constexpr int pollRoundsToSettle = 3;
+
+double opacityOnDisplay(const QQuickItem* item)
+{
+    return item ? item->opacity() * opacityOnDisplay(item->parentItem()) : 1;
+}
+
+} // namespace
+
+void Driver::prepareEnvironment()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("LC_ALL", "C.UTF-8");
+}
+
+Driver::Driver(const QUrl& serviceAddress, const QString& dataFolder)
+    : m_device{.privateStorage = dataFolder,
+               .gallery = dataFolder,
+               .openInBrowser = [this](const QUrl& address) { m_browsed += address; },
+               .random = QRandomGenerator::securelySeeded()},
+      m_app(
+          std::make_unique<AppController>(Settings{serviceAddress, CONTACT_ADDRESS}, m_device, Clock::manual))
+{
+    addAllScreens(*m_app);
+    m_app->start();
+
+    QQuickWindow& window = m_app->display().window();
+    window.resize(int(displaySize), int(displaySize));
+    window.requestActivate();
+    waitUntil([&] { return window.isActive() && window.isExposed(); });
+}
+
+Driver::~Driver() = default;
+
+void Driver::press(const QString& path)
+{
+    const QPointF centre = centreOf(path);
+    down(centre);
+    up(centre);
+}
+
+void Driver::type(const QString& path, const QString& text)
+{
+    const auto hasFocus = [&] {
+        const QQuickItem* focused = m_app->display().window().activeFocusItem();
+        return focused && (focused == &item(path) || item(path).isAncestorOf(focused));
+    };
+    if (!hasFocus())
+        press(path);
+    if (!hasFocus())
+        return; // covered, or no field: the keys would go nowhere
+
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_Backspace);
+    for (const char32_t character : text.toUcs4())
+        key(Qt::Key_unknown, {}, QString::fromUcs4(&character, 1));
+}
+
+void Driver::key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QTest::sendKeyEvent(QTest::Click, &m_app->display().window(), key, text, modifiers);
+    deliverEvents();
+}
+
+void Driver::down(QPointF position)
+{
+    refresh();
+    m_buttons = Qt::LeftButton;
+    sendPointer(QEvent::MouseButtonPress, position);
+}
+
+void Driver::move(QPointF position)
+{
+    sendPointer(QEvent::MouseMove, position);
+}
+
+void Driver::up(QPointF position)
+{
+    m_buttons = Qt::NoButton;
+    sendPointer(QEvent::MouseButtonRelease, position);
+}
+
+QPointF Driver::centreOf(const QString& path)
+{
+    if (!get(path).inview)
+        throw Error(path + " is not in view");
+    return item(path).mapToItem(&stage(), QPointF(item(path).width(), item(path).height()) / 2);
+}
+
+void Driver::advance(Duration time)
+{
+    Animator& animator = m_app->display().animator();
+    deliverEvents();
+    while (time > 0s) {
+        // Frames end where transitions do, so that a chain of them keeps exact time.
+        const auto untilNextEnd = animator.untilNextEnd();
+        const Duration step = untilNextEnd ? std::min({time, frame, *untilNextEnd}) : time;
+        animator.advance(step);
+        time -= step;
+        deliverEvents();
+    }
+}
+
+void Driver::awaitReplies()
+{
+    waitUntil([this] { return !m_app->activity().isBusy(); });
+}
+
+void Driver::settle()
+{
+    Animator& animator = m_app->display().animator();
+    const Activity& activity = m_app->activity();
+    const long lastPollRound = activity.pollRoundsEnded() + pollRoundsToSettle;
+
+    waitUntil([&] {
+        while (!activity.isBusy() && animator.isBusy()) {
+            animator.advance(*animator.untilNextEnd());
+            deliverEvents();
+        }
+        return !activity.isBusy() && (!activity.isPolling() || activity.pollRoundsEnded() >= lastPollRound);
+    });
+}
+
+int Driver::screen() const
+{
+    return int(m_app->screen());
+}
+
+bool Driver::isBlocked() const
+{
+    return m_app->overlay().isBlocking();
+}
+
+Driver::ItemState Driver::get(const QString& path)
+{
+    refresh();
+    const QQuickItem& found = item(path);
+    const QPointF centre = found.mapToItem(&stage(), QPointF(found.width(), found.height()) / 2);
+    const QVariant picture = found.property("picture");
+    return {.text = found.property("text").toString(),
+            .x = found.x(),
+            .y = found.y(),
+            .width = found.width(),
+            .height = found.height(),
+            .rotation = found.rotation(),
+            .alpha = found.opacity(),
+            .picture = picture.isValid() ? picture.toInt() : 1,
+            .visible = found.isVisible(),
+            .inview = found.isVisible() && opacityOnDisplay(&found) > 0 && stage().contains(centre)};
+}
+
+QImage Driver::shot()
+{
+    deliverEvents();
+    return m_app->display().window().grabWindow();
+}
+
+QQuickItem& Driver::item(const QString& path)
+{
+    QQuickItem* found = findItem(&stage(), path);
+    if (!found)
+        throw Error("there is no " + path);
+    return *found;
+}
+
+QQuickItem& Driver::stage() const
+{
+    return *m_app->display().stage().quickItem();
+}
+
+void Driver::sendPointer(QEvent::Type type, QPointF position)
+{
+    QQuickWindow& window = m_app->display().window();
+    const QPointF inWindow = stage().mapToScene(position);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    m_timestamp += int(frame / 1ms);
+    QMouseEvent event(type, inWindow, inWindow, window.mapToGlobal(inWindow), button, m_buttons,
+                      Qt::NoModifier);
+    event.setTimestamp(m_timestamp);
+    QCoreApplication::sendEvent(&window, &event);
+    deliverEvents();
+}
+
+void Driver::deliverEvents()
+{
+    do {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } while (m_app->isMoving());
+}
+
+void Driver::refresh()
+{
+    QEvent nextFrame(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&m_app->display().window(), &nextFrame);
+}
+
+void Driver::waitUntil(const std::function<bool()>& isDone)
+{
+    QTimer wakeUp;
+    wakeUp.start(10ms);
+    const QDeadlineTimer deadline(patience);
+    for (deliverEvents(); !isDone(); deliverEvents()) {
+        if (deadline.hasExpired())
+            throw Error("the app is still waiting");
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/Animator.h"
+#include "platform/Device.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QPointF>
+
+#include <memory>
+#include <stdexcept>
+
+class AppController;
+class QQuickItem;
+
+/// Works the real app off screen, through real pointer and key events, on a manual clock.
+/// What cannot be done throws a Driver::Error.
+class Driver {
+public:
+    struct Error : std::runtime_error {
+        explicit Error(const QString& what) : std::runtime_error(what.toStdString()) {}
+    };
+
+    struct ItemState {
+        QString text;
+        double x;
+        double y;
+        double width;
+        double height;
+        double rotation;
+        double alpha;
+        int picture;
+        bool visible;
+        bool inview;
+    };
+
+    /// Call before the QGuiApplication is made.
+    static void prepareEnvironment();
+
+    /// `dataFolder` takes the place of the app's private storage and of the gallery.
+    Driver(const QUrl& serviceAddress, const QString& dataFolder);
+    ~Driver();
+
+    void press(const QString& path);
+    /// Replaces the field's text, key by key.
+    void type(const QString& path, const QString& text);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
+
+    // The pointer, in display coordinates.
+    void down(QPointF position);
+    void move(QPointF position);
+    void up(QPointF position);
+    /// The centre of an item that is in view.
+    QPointF centreOf(const QString& path);
+
+    /// Moves the clock by exactly that much. Delivers the replies that have arrived, and waits for no other.
+    void advance(Duration time);
+    /// Waits for every reply, without moving the clock.
+    void awaitReplies();
+    /// Runs events, but not the clock, until the condition holds.
+    void waitUntil(const std::function<bool()>& isDone);
+    /// Runs clock and events until nothing that will end is left.
+    void settle();
+
+    int screen() const;
+    bool isBlocked() const;
+    ItemState get(const QString& path);
+    QImage shot();
+
+    AppController& app() { return *m_app; }
+    Device& device() { return m_device; }
+    /// The addresses that the app has handed to the system's browser.
+    const QList<QUrl>& browsed() const { return m_browsed; }
+
+private:
+    QQuickItem& item(const QString& path);
+    QQuickItem& stage() const;
+    void sendPointer(QEvent::Type type, QPointF position);
+    void deliverEvents();
+    /// Lays out what has changed, as the next frame would.
+    void refresh();
+
+    Device m_device;
+    QList<QUrl> m_browsed;
+    std::unique_ptr<AppController> m_app;
+    Qt::MouseButtons m_buttons;
+    int m_timestamp = 0;
+};

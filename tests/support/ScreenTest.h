@@ -1,0 +1,25 @@
+#pragma once
+
+#include "support/Driver.h"
+#include "support/Printers.h"
+#include "support/TestService.h"
+
+/// The whole app on the sign-in screen, before a fresh sample school.
+class ScreenTest : public testing::Test {
+protected:
+    /// Signs in as the sample school's TEACHER, whose id is 1.
+    void signIn();
+    /// Signs in and opens the menu of a group of the sample school, or of "TUTOR".
+    void openGroup(const QString& subject, const QString& className = {});
+
+    /// Presses an item and lets all that follows happen.
+    void tap(const QString& path);
+    QString text(const QString& path) { return app.get(path).text; }
+    bool inView(const QString& path) { return app.get(path).inview; }
+    /// Runs events, but not the clock, until the service has had that many requests for the path.
+    void awaitRequests(const std::string& path, int count = 1);
+
+    TestService service;
+    QTemporaryDir deviceFolder;
+    Driver app{service.address(), deviceFolder.path()};
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "localservice/Server.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <condition_variable>
+#include <set>
+
+using school::Variables;
+
+/// The local service on a fresh sample school, over real HTTP. It records every request, and a test can
+/// script a path's answer in place of the real one.
+class TestService {
+public:
+    TestService();
+    ~TestService();
+
+    QUrl address() const;
+    school::School& school() { return m_school; }
+
+    // From now on the path is answered so, and the school hears nothing of it.
+    void answerWith(const std::string& path, school::Reply reply);
+    void answerStatus(const std::string& path, const std::string& success);
+    void answerList(const std::string& path, const QStringList& items);
+    void fail(const std::string& path) { answerWith(path, school::Reply::error(500)); }
+    /// Keeps the path's replies back until restore().
+    void hold(const std::string& path);
+    /// Lets the school answer the path again, at once.
+    void restore(const std::string& path);
+
+    std::vector<school::HttpRequest> requests(const std::string& path) const;
+    int count(const std::string& path) const { return int(requests(path).size()); }
+    /// The variables of the path's latest request; none when there was no request.
+    Variables last(const std::string& path) const;
+
+    /// Calls a script directly, unrecorded. Gives `success`, or the items of `var1`.
+    std::string status(const std::string& script, const Variables& variables);
+    QStringList list(const std::string& script, const Variables& variables);
+    /// Runs a statement on the school's database, and gives its rows.
+    school::Database::Rows sql(const char* statement, const school::Database::Parameters& parameters = {});
+    /// The id of an account of the sample school.
+    std::string idOf(const std::string& userId);
+
+private:
+    school::Reply answer(const school::HttpRequest& request);
+    Variables call(const std::string& script, const Variables& variables);
+
+    QTemporaryDir m_folder;
+    school::School m_school;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_released;
+    std::vector<school::HttpRequest> m_requests;
+    std::map<std::string, school::Reply> m_scripted;
+    std::set<std::string> m_held;
+
+    school::Server m_server;
+};

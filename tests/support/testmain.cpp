@@ -1,0 +1,28 @@
+#include "support/Driver.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+/// A warning from QML, or from anywhere else in Qt, fails the test that caused it.
+void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg)
+        std::cerr << message.toStdString() << std::endl;
+    else if (type == QtWarningMsg || type == QtCriticalMsg)
+        ADD_FAILURE() << message.toStdString();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    testing::InitGoogleTest(&argc, argv);
+    Driver::prepareEnvironment();
+    const QGuiApplication application(argc, argv);
+    qInstallMessageHandler(failOnWarning);
+    return RUN_ALL_TESTS();
+}
