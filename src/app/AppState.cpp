@@ -1,5 +1,7 @@
 #include "app/AppState.h"
 
+#include "service/Numbers.h"
+
 bool isTutorGroup(const QString& subject)
 {
     return subject.contains("TUTOR");
@@ -12,6 +14,12 @@ void AppState::resetFocus()
     teacherbackvalue.reset();
     afltransvalue.reset();
     cadrelclass.reset();
+}
+
+bool AppState::owns(const QString& ownerId) const
+{
+    const auto teacher = leadingInteger(iduser);
+    return teacher && wholeTextNumber(ownerId) == *teacher;
 }
 
 Form AppState::groupForm() const

@@ -51,6 +51,9 @@ struct AppState {
     /// Forgets the group in focus and every way back, as the sign-in screen does.
     void resetFocus();
 
+    /// Whether a list item's owner id is the signed-in teacher's, compared as numbers.
+    bool owns(const QString& ownerId) const;
+
     /// How most requests begin: `userid`, `subject` and `classname` of the group in focus.
     Form groupForm() const;
     /// The group in focus as a subtitle: "MATHS 10A".

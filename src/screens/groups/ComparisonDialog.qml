@@ -11,7 +11,7 @@ Dialog {
     readonly property int nameWidth: 74
     readonly property int columnWidth: 63
     readonly property var captions: ["Students", "Graded", "Above target", "On\ntarget", "Below target", "% on or above",
-                                     "Mean current", "Mean target", "Mean gap", "Mean gap, PP"]
+                                     "Mean current", "Mean target", "Mean\ngap", "Mean\ngap, PP"]
 
     title: "This class beside the others"
     note: "Gap is current grade less target. PP: pupil premium students only."

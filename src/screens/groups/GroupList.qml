@@ -141,12 +141,12 @@ ScreenLayout {
         GroupDialog {
             objectName: "editsubject"
             title: "Edit this group"
-            note: "A group opens once its year group is set."
+            note: "A group opens once its year group is set. Save to go back."
         },
         GroupDialog {
             objectName: "edittutor"
             title: "Edit your tutor group"
-            note: "A group opens once its year group is set."
+            note: "A group opens once its year group is set. Save to go back."
         },
         ConfirmDialog {
             objectName: "deletemessage"

@@ -12,7 +12,7 @@ Panel {
     x: restingX + Theme.displaySize
     y: Theme.contentTop + Theme.controlHeight + Theme.gap + row * (height + Theme.mediumGap)
     width: Theme.displaySize - 2 * restingX
-    height: 86
+    height: 91
     visible: false
 
     RowButton {
