@@ -27,7 +27,6 @@ void Driver::prepareEnvironment()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QT_IM_MODULE", "none");
     qputenv("LC_ALL", "C.UTF-8");
 }
 

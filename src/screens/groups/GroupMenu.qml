@@ -34,11 +34,23 @@ ScreenLayout {
                 description: "Students and their records"
             }
 
-            MenuTile {
-                objectName: "globalrevision"
-                glyph: "bolt"
-                text: "Live feedback"
-                description: "Pads, quizzes and the forum"
+            Item {
+                width: feedback.width
+                height: feedback.height
+
+                MenuTile {
+                    id: feedback
+                    objectName: "globalrevision"
+                    glyph: "bolt"
+                    text: "Live feedback"
+                }
+
+                Caption {
+                    objectName: "afltext"
+                    x: feedback.padding
+                    y: feedback.height - feedback.padding - height
+                    text: "Pads, quizzes and the forum"
+                }
             }
 
             MenuTile {
