@@ -1,5 +1,6 @@
 #include "screens/Screens.h"
 
+#include "screens/feedback/Screens.h"
 #include "screens/groups/Screens.h"
 #include "screens/register/Screens.h"
 #include "screens/signin/Screens.h"
@@ -9,4 +10,5 @@ void addAllScreens(AppController& app)
     addSignInScreens(app);
     addGroupScreens(app);
     addRegisterScreens(app);
+    addFeedbackScreens(app);
 }

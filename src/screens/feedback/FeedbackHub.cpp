@@ -1,0 +1,47 @@
+#include "screens/feedback/FeedbackHub.h"
+
+namespace {
+
+/// A button of the hub and the screen that it opens.
+struct Choice {
+    const char* button;
+    ScreenId screen;
+};
+
+constexpr Choice choices[] = {
+    {"quizpad", ScreenId::quizzes},
+    {"skillsfeedback", ScreenId::skillstest},
+    {"forumfeedback", ScreenId::forumtopics},
+    {"jumpto", ScreenId::namespinner},
+    {"gapfeedback", ScreenId::gapanalysislist},
+};
+
+} // namespace
+
+void FeedbackHub::enteraflhome()
+{
+    const Panel hub = feedbackoption();
+    hub.text("subjectname").setValue(state().subjectfocus);
+    hub.text("recordfocusname").setValue(state().classfocus);
+    hub.text("recordfocusname").setVisible(!isTutorGroup(state().subjectfocus));
+
+    for (const Choice& choice : choices)
+        hub.button(choice.button).arm({this, &FeedbackHub::leaveFor, choice.screen});
+    button("feedbackback").arm({this, &FeedbackHub::feedbackbackbuttonpress});
+
+    hub.slideIn(state().afltransvalue.takeSide());
+    hidebusyoverlay();
+}
+
+void FeedbackHub::leaveFor(ScreenId screen)
+{
+    feedbackoption().slideOut(Side::left);
+    showbusyoverlay().then(movingTo(screen));
+}
+
+void FeedbackHub::feedbackbackbuttonpress()
+{
+    state().teacherbackvalue.set();
+    feedbackoption().slideOut(Side::right);
+    showbusyoverlay().then(movingTo(ScreenId::subjecthome2));
+}

@@ -1,0 +1,117 @@
+import QtQuick
+import Ui
+
+ScreenLayout {
+    component Section: Column {
+        property alias title: heading.text
+        default property alias tiles: tiles.data
+
+        spacing: Theme.mediumGap
+
+        Label {
+            id: heading
+            color: Theme.muted
+            strong: true
+            Accessible.role: Accessible.Heading
+        }
+
+        Row {
+            id: tiles
+            spacing: Theme.gap
+        }
+    }
+
+    BackButton { objectName: "feedbackback" }
+
+    Panel {
+        objectName: "feedbackoption"
+
+        BarTitle { text: "Live feedback" }
+
+        BarSubtitle {
+            id: subject
+            objectName: "subjectname"
+            width: Math.min(implicitWidth, Theme.dialogWidth)
+        }
+
+        BarSubtitle {
+            objectName: "recordfocusname"
+            x: subject.x + subject.width + Theme.tinyGap
+            width: Theme.displaySize - Theme.titleX - x
+        }
+
+        Column {
+            x: Theme.margin
+            y: Theme.barHeight + Theme.margin
+            spacing: Theme.padding
+
+            Section {
+                title: "Ask the class now"
+
+                MenuTile {
+                    objectName: "abcdpad"
+                    glyph: "apps"
+                    text: "ABCD pad"
+                    description: "Everyone picks a letter"
+                }
+
+                MenuTile {
+                    objectName: "writtenpad"
+                    glyph: "edit_note"
+                    text: "Written pad"
+                    description: "Everyone writes an answer"
+                }
+
+                MenuTile {
+                    objectName: "fastestfingerpad"
+                    glyph: "touch_app"
+                    text: "Fastest finger"
+                    description: "The first to buzz wins"
+                }
+            }
+
+            Section {
+                title: "Check their learning"
+
+                MenuTile {
+                    objectName: "quizpad"
+                    glyph: "quiz"
+                    text: "Quizzes"
+                    description: "Prepared questions"
+                }
+
+                MenuTile {
+                    objectName: "skillsfeedback"
+                    glyph: "traffic"
+                    text: "Skills tests"
+                    description: "Red, amber or green"
+                }
+
+                MenuTile {
+                    objectName: "gapfeedback"
+                    glyph: "grid_on"
+                    text: "Gap analysis"
+                    description: "Test marks, skill by skill"
+                }
+            }
+
+            Section {
+                title: "Get them talking"
+
+                MenuTile {
+                    objectName: "forumfeedback"
+                    glyph: "forum"
+                    text: "Class forum"
+                    description: "Topics and their answers"
+                }
+
+                MenuTile {
+                    objectName: "jumpto"
+                    glyph: "casino"
+                    text: "Name spinner"
+                    description: "Pick a student at random"
+                }
+            }
+        }
+    }
+}
