@@ -16,7 +16,7 @@ Item {
     signal textEdited
 
     width: parent.width
-    implicitHeight: frame.y + Math.ceil(lines * metrics.lineSpacing) + 2 * Theme.mediumGap
+    implicitHeight: frame.y + lines * Math.ceil(metrics.lineSpacing) + 2 * Theme.mediumGap
 
     FontMetrics {
         id: metrics
