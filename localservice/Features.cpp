@@ -6,13 +6,13 @@ namespace school {
 Feature accountsFeature();
 Feature groupsFeature();
 Feature registerFeature();
+Feature quizzesFeature();
+Feature skillsFeature();
 
 const std::vector<Feature>& allFeatures()
 {
     static const std::vector<Feature> features{
-        accountsFeature(),
-        groupsFeature(),
-        registerFeature(),
+        accountsFeature(), groupsFeature(), registerFeature(), quizzesFeature(), skillsFeature(),
     };
     return features;
 }

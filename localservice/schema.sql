@@ -102,6 +102,52 @@ CREATE TABLE tutor_records (
 
 -- Quizzes, skills tests and the forum ---------------------------------------------------------------------
 
+-- A quiz or a skills test. It belongs to a class, whichever of the class's teachers owns it.
+CREATE TABLE assessments (
+    id      INTEGER PRIMARY KEY AUTOINCREMENT,
+    kind    TEXT NOT NULL CHECK (kind IN ('quiz', 'skills test')),
+    owner   INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    centre  TEXT NOT NULL,
+    subject TEXT NOT NULL,
+    class   TEXT NOT NULL,
+    title   TEXT NOT NULL
+);
+CREATE INDEX assessments_by_class ON assessments (centre, subject, class, kind);
+
+CREATE TABLE quiz_questions (
+    id       INTEGER PRIMARY KEY AUTOINCREMENT,
+    quiz     INTEGER NOT NULL REFERENCES assessments ON DELETE CASCADE,
+    question TEXT NOT NULL,
+    a        TEXT NOT NULL,
+    b        TEXT NOT NULL,
+    c        TEXT NOT NULL,
+    d        TEXT NOT NULL
+);
+CREATE INDEX quiz_questions_by_quiz ON quiz_questions (quiz);
+
+CREATE TABLE quiz_answers (
+    question INTEGER NOT NULL REFERENCES quiz_questions ON DELETE CASCADE,
+    student  INTEGER NOT NULL REFERENCES students ON DELETE CASCADE,
+    choice   INTEGER NOT NULL CHECK (choice BETWEEN 1 AND 4), -- A to D
+    PRIMARY KEY (question, student)
+);
+
+-- Only the places of a sheet that are filled.
+CREATE TABLE test_skills (
+    id     INTEGER PRIMARY KEY AUTOINCREMENT,
+    test   INTEGER NOT NULL REFERENCES assessments ON DELETE CASCADE,
+    number INTEGER NOT NULL CHECK (number BETWEEN 1 AND 8),
+    skill  TEXT NOT NULL CHECK (skill <> ''),
+    UNIQUE (test, number)
+);
+
+CREATE TABLE skill_ratings (
+    skill   INTEGER NOT NULL REFERENCES test_skills ON DELETE CASCADE,
+    student INTEGER NOT NULL REFERENCES students ON DELETE CASCADE,
+    colour  INTEGER NOT NULL CHECK (colour BETWEEN 1 AND 3), -- red, amber, green
+    PRIMARY KEY (skill, student)
+);
+
 -- Timetables ----------------------------------------------------------------------------------------------
 
 -- Dates, websites and the house feed ----------------------------------------------------------------------
