@@ -2,8 +2,10 @@
 
 #include "screens/feedback/Screens.h"
 #include "screens/groups/Screens.h"
+#include "screens/quizzes/Screens.h"
 #include "screens/register/Screens.h"
 #include "screens/signin/Screens.h"
+#include "screens/skills/Screens.h"
 
 void addAllScreens(AppController& app)
 {
@@ -11,4 +13,6 @@ void addAllScreens(AppController& app)
     addGroupScreens(app);
     addRegisterScreens(app);
     addFeedbackScreens(app);
+    addQuizScreens(app);
+    addSkillsScreens(app);
 }

@@ -1,0 +1,72 @@
+import QtQuick
+import Ui
+
+// One question of a running quiz, above its four answers.
+Dialog {
+    titleName: "quizitem"
+    note: "Each percentage is a share of the answers given."
+    cardWidth: Theme.contentWidth
+    padding: Theme.margin
+
+    Item {
+        width: parent.width
+        height: board.y + lastAnswer.bottomEdge
+
+        Item {
+            id: board
+
+            readonly property real questionLine: 112.5
+            readonly property real upperLine: 246.5
+            readonly property real lowerLine: 458.75
+            readonly property int questionRoom: 124
+
+            y: Math.round(questionRoom / 2 - questionLine)
+            width: parent.width
+
+            FittedText {
+                objectName: "question"
+                middle: board.questionLine
+                room: board.questionRoom
+                largestText: Theme.titleText
+                horizontalAlignment: Text.AlignHCenter
+                strong: true
+            }
+
+            AnswerCard {
+                letter: "a"
+                middle: board.upperLine
+            }
+
+            AnswerCard {
+                x: board.width - width
+                letter: "b"
+                middle: board.upperLine
+            }
+
+            AnswerCard {
+                letter: "c"
+                middle: board.lowerLine
+            }
+
+            AnswerCard {
+                id: lastAnswer
+                x: board.width - width
+                letter: "d"
+                middle: board.lowerLine
+            }
+        }
+    }
+
+    actions: [
+        Button {
+            objectName: "closebutton"
+            text: "Close"
+        },
+        Button {
+            objectName: "savesubject"
+            text: "Next"
+            glyph: "arrow_forward"
+            primary: true
+        }
+    ]
+}

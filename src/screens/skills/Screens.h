@@ -1,0 +1,6 @@
+#pragma once
+
+class AppController;
+
+/// The skills tests.
+void addSkillsScreens(AppController& app);

@@ -1,0 +1,296 @@
+#include "screens/quizzes/Shares.h"
+#include "support/ScreenTest.h"
+
+namespace {
+
+TEST(Shares, AreCutToTenthsOfAPerCent)
+{
+    const std::pair<AnswerCounts, QString> cases[] = {
+        {{2, 2, 2, 1}, "28.5% 28.5% 28.5% 14.2%"},
+        {{23, 17, 0, 0}, "57.5% 42.5% 0% 0%"},
+        {{1, 0, 0, 998}, "0.1% 0% 0% 99.8%"},
+        {{3, 0, 0, 0}, "100% 0% 0% 0%"},
+        {{1'000'000'000, 1'000'000'000, 1'000'000'000, 1'000'000'000}, "25% 25% 25% 25%"},
+        {{0, 0, 0, 0}, "0% 0% 0% 0%"},
+        {{5, std::nullopt, 3, 2}, "0% 0% 0% 0%"},
+        {{5, -4, 0, 0}, "0% 0% 0% 0%"},
+    };
+    for (const auto& [counts, expected] : cases) {
+        const auto shares = sharesOf(counts);
+        EXPECT_EQ(QStringList(shares.begin(), shares.end()).join(' '), expected);
+    }
+}
+
+struct QuizzesTest : ScreenTest {
+    void openQuizzes(const QString& subject = "MATHS", const QString& className = "10A")
+    {
+        openGroup(subject, className);
+        tap("classmenu.globalrevision");
+        tap("feedbackoption.quizpad");
+    }
+
+    static QString quiz(int number, const QString& part = "importantsubject")
+    {
+        return QString("quizzes.importantwebsite%1.%2").arg(number).arg(part);
+    }
+    static QString question(int number, const QString& part = "importantsubject")
+    {
+        return QString("quizquestions.importantwebsite%1.%2").arg(number).arg(part);
+    }
+
+    std::string idOf(const std::string& title)
+    {
+        return service.sql("SELECT id FROM assessments WHERE title = ?", {title}).at(0).at(0);
+    }
+
+    static Variables inMaths(Variables more)
+    {
+        more.insert({{"userid", "1"}, {"subject", "MATHS"}, {"classname", "10A"}, {"centrevalue", "DEMO"}});
+        return more;
+    }
+
+    /// Presses a back button, and gives where the panel that it leads to starts its way in.
+    double startAfterBack(const QString& back, const QString& panel)
+    {
+        app.press(back);
+        app.advance(1s);
+        app.awaitReplies();
+        const double start = app.get(panel).x;
+        app.settle();
+        return start;
+    }
+};
+
+TEST_F(QuizzesTest, PagesThroughTheQuizzesAndBackToTheHub)
+{
+    openQuizzes();
+    EXPECT_EQ(text("quizzes.subjecttitle"), "10A");
+    EXPECT_EQ(text(quiz(2)), "ANGLES");
+    for (const char* ownersOnly : {"editsubject", "deletedate"}) {
+        EXPECT_TRUE(inView(quiz(1, ownersOnly)));
+        EXPECT_FALSE(inView(quiz(2, ownersOnly)));
+    }
+
+    tap("forward.forwardbutton");
+    EXPECT_EQ(service.last("quizzesget3.php").at("websitenumber8"), "16");
+    EXPECT_EQ(text(quiz(1)), "END OF TERM");
+    EXPECT_FALSE(inView(quiz(2)));
+    EXPECT_FALSE(inView("forward"));
+
+    EXPECT_EQ(startAfterBack("quizzesback", "quizzes"), -800);
+    EXPECT_EQ(startAfterBack("quizzesback", "feedbackoption"), -800);
+}
+
+TEST_F(QuizzesTest, TheTutorGroupsListHasNoTitle)
+{
+    openQuizzes("TUTOR");
+    EXPECT_EQ(text("quizzes.subjecttitle"), " ");
+    EXPECT_TRUE(inView("quizzes.emptynotice"));
+}
+
+TEST_F(QuizzesTest, ANewQuizIsSavedOnceAndThePageKept)
+{
+    openQuizzes();
+    tap("forward.forwardbutton");
+    tap("quizzes.addtolist");
+    app.type("quiznew.quiztitle", "DROPPED");
+    app.press("quiznew.closebutton");
+    app.press("quiznew.savesubject");
+    app.advance(600ms);
+
+    tap("quizzes.addtolist");
+    EXPECT_EQ(text("quiznew.quiztitle"), "");
+    app.type("quiznew.quiztitle", "SURDS, set 2");
+    app.press("quiznew.savesubject");
+    tap("quiznew.savesubject");
+    EXPECT_EQ(service.count("quizzessave3.php"), 1);
+    EXPECT_EQ(service.last("quizzessave3.php"), inMaths({{"yeargroup", "10"}, {"testname", "SURDS  2"}}));
+    EXPECT_EQ(text(quiz(2)), "SURDS  2");
+    EXPECT_FALSE(app.isBlocked());
+}
+
+TEST_F(QuizzesTest, ADeleteGoesOnceByIdAndLeadsToTheFirstPage)
+{
+    const std::string id = idOf("END OF TERM");
+    openQuizzes();
+    tap(quiz(1, "deletedate"));
+    app.press("quizdeletedeletemessage.nobutton");
+    tap("quizdeletedeletemessage.yesbutton");
+
+    tap("forward.forwardbutton");
+    tap(quiz(1, "deletedate"));
+    EXPECT_EQ(text("quizdeletedeletemessage.titletext"), "END OF TERM");
+    for (const QString button : {"yesbutton", "yesbutton", "nobutton"})
+        app.press("quizdeletedeletemessage." + button);
+    app.settle();
+
+    EXPECT_EQ(service.count("quizdeletedelete2.php"), 1);
+    EXPECT_EQ(service.last("quizdeletedelete2.php"), (Variables{{"userid", "1"}, {"quizdelete", id}}));
+    EXPECT_EQ(text(quiz(1)), "NUMBER WARM UP");
+    EXPECT_FALSE(inView("forward"));
+}
+
+TEST_F(QuizzesTest, RunsAColleaguesQuizWithEachStudentsLatestAnswer)
+{
+    service.sql("DELETE FROM quiz_answers");
+    for (const auto& [user, answer] :
+         {std::pair("ADAMSK", "A"), {"ADAMSK", "C"}, {"CLARKEZ", "B"}, {"HALLL", "B"}})
+        service.school().runStudentCommand("quiz", {{"centre", "DEMO"},
+                                                    {"user", user},
+                                                    {"subject", "MATHS"},
+                                                    {"title", "ANGLES"},
+                                                    {"question", "2"},
+                                                    {"answer", answer}});
+    openQuizzes();
+    tap(quiz(2, "gotolink"));
+    EXPECT_EQ(text("quizquestionviewer.quizitem"), "Quiz question: 1");
+    for (const QString button : {"savesubject", "savesubject", "closebutton"})
+        app.press("quizquestionviewer." + button);
+    app.settle();
+
+    EXPECT_TRUE(app.isBlocked());
+    EXPECT_EQ(service.last("quizinfo2.php"), inMaths({{"testname", idOf("ANGLES")}, {"cardnumber", "2"}}));
+    EXPECT_EQ(text("quizquestionviewer.answerc"), "CO-INTERIOR ANGLES");
+    EXPECT_EQ(text("quizquestionviewer.apercentage"), "0%");
+    EXPECT_EQ(text("quizquestionviewer.bpercentage"), "66.6%");
+    EXPECT_EQ(text("quizquestionviewer.cpercentage"), "33.3%");
+
+    tap("quizquestionviewer.savesubject");
+    EXPECT_FALSE(inView("quizquestionviewer"));
+    EXPECT_FALSE(app.isBlocked());
+
+    tap(quiz(2, "gotolink"));
+    app.press("quizquestionviewer.closebutton");
+    tap("quizquestionviewer.savesubject");
+    EXPECT_EQ(service.last("quizinfo2.php").at("cardnumber"), "1");
+    EXPECT_FALSE(app.isBlocked());
+}
+
+TEST_F(QuizzesTest, ARunsTextsStayOnTheirLinesAndClearOfEachOther)
+{
+    service.answerList("quizinfo2.php", {"a@@@@@@@@@@ b %2b c", QString("long words ").repeated(200), "b", "",
+                                         "d", "1", "1", "1", "1"});
+    openQuizzes();
+    tap(quiz(1, "gotolink"));
+    EXPECT_EQ(text("quizquestionviewer.question"), "A, B + C");
+
+    for (const auto& [name, line] : {std::pair("question", 112.5), {"answera", 246.5}, {"answerd", 458.75}}) {
+        const auto fitted = app.get(QString("quizquestionviewer.") + name);
+        EXPECT_DOUBLE_EQ(fitted.y + fitted.height / 2, line) << name;
+    }
+    EXPECT_THAT(app.get("quizquestionviewer.answera").height,
+                testing::AllOf(testing::Gt(app.get("quizquestionviewer.answerb").height), testing::Le(112)));
+}
+
+TEST_F(QuizzesTest, ARunCopesWithOddCountsAndShortCards)
+{
+    openQuizzes();
+    for (const auto& [count, isRun] : {std::pair("0", false), {"-3", false}, {"many", true}}) {
+        service.answerStatus("quizcount3.php", count);
+        tap(quiz(1, "gotolink"));
+        EXPECT_EQ(inView("quizquestionviewer"), isRun) << count;
+        EXPECT_EQ(app.isBlocked(), isRun) << count;
+    }
+
+    service.answerList("quizinfo2.php", QStringList(8, "1"));
+    tap("quizquestionviewer.savesubject");
+    EXPECT_FALSE(inView("quizquestionviewer"));
+    EXPECT_TRUE(app.isBlocked());
+}
+
+TEST_F(QuizzesTest, WritesAndChangesQuestionsOnThePageInView)
+{
+    const QString typed = "What's 5% of \"1,000\" + 2 & 3?";
+    openQuizzes();
+    tap(quiz(1, "editsubject"));
+    tap("forward.forwardbutton");
+    EXPECT_EQ(service.last("quizquestionsget2.php"),
+              inMaths({{"websitenumber1", idOf("NUMBER WARM UP")}, {"screennumber", "2"}}));
+
+    tap(question(1, "gotolink"));
+    EXPECT_EQ(text("quizquestionnew.answerd"), "It has no value");
+    app.press("quizquestionnew.closebutton");
+    app.advance(600ms);
+    tap("quizquestions.addtolistb");
+    EXPECT_EQ(text("quizquestionnew.answerd"), "");
+    app.type("quizquestionnew.question", typed);
+    app.type("quizquestionnew.answerb", "1,5");
+    app.press("quizquestionnew.savesubject");
+    tap("quizquestionnew.savesubject");
+    EXPECT_EQ(service.count("quizquestionssave2.php"), 1);
+    EXPECT_EQ(text(question(2)), typed);
+
+    tap(question(2, "gotolink"));
+    EXPECT_EQ(text("quizquestionnew.question"), typed);
+    EXPECT_EQ(text("quizquestionnew.answerb"), "1,5");
+    app.type("quizquestionnew.question", "Shorter");
+    tap("quizquestionnew.savesubject");
+    EXPECT_EQ(service.last("quizquestionsedit2.php").at("answerb"), "1@@@@@@@@@@5");
+    EXPECT_EQ(text(question(2)), "Shorter");
+    EXPECT_FALSE(inView(question(3)));
+}
+
+TEST_F(QuizzesTest, DeletesAQuestionAndGoesBackToTheQuizzes)
+{
+    openQuizzes();
+    tap(quiz(1, "editsubject"));
+    tap(question(3, "deletedate"));
+    EXPECT_EQ(text("quizqudeletedeletemessage.titletext"), "What is 1/2 + 1/3?");
+    app.press("quizqudeletedeletemessage.yesbutton");
+    tap("quizqudeletedeletemessage.yesbutton");
+    EXPECT_EQ(service.count("quizqudeletedelete.php"), 1);
+    EXPECT_TRUE(text(question(3)).startsWith("Write 0.35"));
+    EXPECT_FALSE(inView("forward"));
+
+    EXPECT_EQ(startAfterBack("quizquestionsback", "quizzes"), -800);
+}
+
+TEST_F(QuizzesTest, RecoveryAfterARefusedSaveReopensTheSameQuiz)
+{
+    service.answerStatus("quizquestionssave2.php", "false");
+    openQuizzes();
+    tap(quiz(3, "editsubject"));
+    tap("quizquestions.addtolistb");
+    tap("quizquestionnew.savesubject");
+    EXPECT_TRUE(app.isBlocked());
+
+    tap("crashed");
+    EXPECT_FALSE(app.isBlocked());
+    EXPECT_EQ(text(question(1)), "Solve 3x - 4 = 11.");
+}
+
+TEST_F(QuizzesTest, TheServiceLetsOnlyTheOwnerChangeAQuiz)
+{
+    const std::string own = idOf("EQUATIONS");
+    const std::string colleagues = idOf("ANGLES");
+    const std::string theirQuestion =
+        service.sql("SELECT id FROM quiz_questions WHERE quiz = ?", {colleagues})[0][0];
+    const auto change = [&](const std::string& quizId, const std::string& text) {
+        return inMaths({{"testnumber", quizId},
+                        {"questionnumber", theirQuestion},
+                        {"question", text},
+                        {"answera", ""},
+                        {"answerb", ""},
+                        {"answerc", ""},
+                        {"answerd", ""}});
+    };
+    const std::pair<const char*, Variables> refused[] = {
+        {"quizdeletedelete2.php", {{"userid", "1"}, {"quizdelete", colleagues}}},
+        {"quizdeletedelete2.php", {{"userid", "1"}, {"quizdelete", idOf("ALGEBRA")}}},
+        {"quizqudeletedelete.php", {{"userid", "1"}, {"quizqudelete", theirQuestion}}},
+        {"quizquestionssave2.php", change(colleagues, "Q")},
+        {"quizquestionssave2.php", change(own, "Q,")},
+        {"quizquestionsedit2.php", change(colleagues, "Q")},
+        {"quizquestionsedit2.php", change(own, "Q")},
+        {"quizcount3.php", inMaths({{"testname", idOf("FORCES")}})},
+        {"quizinfo2.php", inMaths({{"testname", own}, {"cardnumber", "2"}})},
+    };
+    for (const auto& [script, variables] : refused)
+        EXPECT_EQ(service.status(script, variables), "false") << script;
+
+    EXPECT_EQ(service.status("quizdeletedelete2.php", {{"userid", "2"}, {"quizdelete", colleagues}}), "true");
+    EXPECT_THAT(service.sql("SELECT * FROM quiz_answers WHERE question = ?", {theirQuestion}),
+                testing::IsEmpty());
+}
+
+} // namespace

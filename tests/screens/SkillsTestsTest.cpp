@@ -1,0 +1,210 @@
+#include "support/ScreenTest.h"
+
+namespace {
+
+struct SkillsTestsTest : ScreenTest {
+    void openTests(const QString& subject = "MATHS", const QString& className = "10A")
+    {
+        openGroup(subject, className);
+        tap("classmenu.globalrevision");
+        tap("feedbackoption.skillsfeedback");
+    }
+
+    static QString row(int number, const QString& part = "importantsubject")
+    {
+        return QString("skillstest.importantwebsite%1.%2").arg(number).arg(part);
+    }
+    static QString student(int number, const QString& part = "studentresponse")
+    {
+        return QString("ragregister.student%1.%2").arg(number).arg(part);
+    }
+    static QString analysis(const QString& part) { return "skillsheetanalysis." + part; }
+
+    std::string idOf(const std::string& title)
+    {
+        return service.sql("SELECT id FROM assessments WHERE title = ?", {title}).at(0).at(0);
+    }
+
+    void rate(const std::string& user, const std::string& skill, const std::string& colour)
+    {
+        service.school().runStudentCommand("skill", {{"centre", "DEMO"},
+                                                     {"user", user},
+                                                     {"subject", "MATHS"},
+                                                     {"title", "CIRCLES"},
+                                                     {"skill", skill},
+                                                     {"colour", colour}});
+    }
+};
+
+TEST_F(SkillsTestsTest, ANewTestNeedsATitleAndAFirstSkill)
+{
+    openTests("SCIENCE", "7E");
+    EXPECT_TRUE(inView("skillstest.emptynotice"));
+    tap("skillstest.addtolist");
+    app.type("skillsheet.skill2", "Not enough");
+    app.press("skillsheet.savesubject");
+    EXPECT_FALSE(app.isBlocked()) << "with neither, save closes the sheet";
+    app.advance(600ms);
+
+    tap("skillstest.addtolist");
+    for (const auto& [title, skill] : {std::pair("CELLS", ""), {"", "Focus, then draw"}}) {
+        app.type("skillsheet.skillname", title);
+        app.type("skillsheet.skill1", skill);
+        tap("skillsheet.savesubject");
+        EXPECT_TRUE(inView("skillsheet"));
+    }
+
+    app.type("skillsheet.skillname", "CELLS, part 1");
+    for (const QString button : {"savesubject", "savesubject", "closebutton"})
+        app.press("skillsheet." + button);
+    app.settle();
+    EXPECT_EQ(service.count("skillstestsavef.php"), 1);
+    const Variables sent = service.last("skillstestsavef.php");
+    EXPECT_EQ(sent.at("testnumber"), "0");
+    EXPECT_EQ(sent.at("testresult1"), "Focus@@@@@@@@@@ then draw");
+    EXPECT_EQ(sent.at("testresult2"), "");
+    EXPECT_EQ(text(row(1)), "CELLS  1");
+
+    tap(row(1, "editsubject"));
+    EXPECT_EQ(text("skillsheet.skill1"), "Focus, then draw");
+}
+
+TEST_F(SkillsTestsTest, ANewTestLeavesTheOneLastOpenedAlone)
+{
+    openTests();
+    tap(row(1, "gotolink"));
+    tap(analysis("savesubject"));
+    tap("skillstest.addtolist");
+    app.type("skillsheet.skillname", "VECTORS");
+    app.type("skillsheet.skill1", "Add two");
+    tap("skillsheet.savesubject");
+
+    EXPECT_EQ(service.last("skillstestsavef.php").at("testnumber"), idOf("ALGEBRA"));
+    EXPECT_EQ(text(row(1)), "ALGEBRA");
+    EXPECT_EQ(text(row(4)), "VECTORS");
+}
+
+TEST_F(SkillsTestsTest, AnEditIsSentWhateverItHoldsAndKeepsTheRatings)
+{
+    openTests();
+    EXPECT_FALSE(inView(row(2, "editsubject")));
+    tap(row(1, "gotolink"));
+    const QString greens = text(analysis("skill2ctotal"));
+    tap(analysis("savesubject"));
+
+    tap(row(1, "editsubject"));
+    app.type("skillsheet.skillname", "");
+    app.type("skillsheet.skill1", "");
+    app.type("skillsheet.skill2", "Expand 2(x + 1)");
+    tap("skillsheet.savesubject");
+    EXPECT_EQ(service.last("skillstestsaved.php").size(), 12u);
+
+    tap(row(1, "gotolink"));
+    EXPECT_FALSE(inView(analysis("red1")));
+    EXPECT_FALSE(inView(analysis("skill1atotal")));
+    EXPECT_EQ(text(analysis("skill2")), "Expand 2(x + 1)");
+    EXPECT_EQ(text(analysis("skill2ctotal")), greens);
+}
+
+TEST_F(SkillsTestsTest, ADeleteGoesOnceAndBackLeadsToTheHub)
+{
+    const std::string id = idOf("STATISTICS");
+    openTests();
+    tap(row(3, "deletedate"));
+    EXPECT_EQ(text("skillstestdeletemessage.titletext"), "STATISTICS");
+    app.press("skillstestdeletemessage.yesbutton");
+    tap("skillstestdeletemessage.yesbutton");
+    EXPECT_EQ(service.count("skillstestdelete.php"), 1);
+    EXPECT_EQ(service.last("skillstestdelete.php"), (Variables{{"userid", "1"}, {"datenumber", id}}));
+    EXPECT_FALSE(inView(row(3)));
+
+    app.press("skillstestback");
+    app.advance(1s);
+    EXPECT_EQ(app.get("feedbackoption").x, -800);
+}
+
+TEST_F(SkillsTestsTest, ATotalOpensTheStudentsWhoseLatestRatingItCounts)
+{
+    service.sql("DELETE FROM skill_ratings");
+    rate("CLARKEZ", "3", "amber");
+    rate("ADAMSK", "3", "red");
+    rate("ADAMSK", "3", "amber");
+    EXPECT_THROW(rate("ADAMSK", "4", "red"), school::Refusal);
+
+    openTests();
+    tap(row(2, "gotolink"));
+    EXPECT_EQ(text(analysis("skill3atotal")), "0");
+    EXPECT_EQ(text(analysis("skill3btotal")), "2");
+    for (const char* pressed : {"skill3btotal", "green1", "savesubject"})
+        app.press(analysis(pressed));
+    app.settle();
+
+    EXPECT_TRUE(app.isBlocked());
+    EXPECT_EQ(service.last("ragregisterb.php"), (Variables{{"userid", "1"},
+                                                           {"centreid", "DEMO"},
+                                                           {"subject", "MATHS"},
+                                                           {"classname", "10A"},
+                                                           {"testnumber", idOf("CIRCLES")},
+                                                           {"ragnumber", "8"}}));
+    EXPECT_EQ(app.get("ragregister").x, 12);
+    EXPECT_EQ(text("ragregister.skilltitle"), "Find the area of a sector");
+    EXPECT_EQ(text(student(2)), "CLARKEZ");
+    EXPECT_EQ(app.get(student(2, "deletestudenthighlight")).picture, 3);
+    EXPECT_FALSE(inView(student(3)));
+
+    tap("ragregister.savesubject");
+    EXPECT_EQ(app.get("ragregister").x, 812);
+    tap(analysis("red3"));
+    EXPECT_TRUE(inView("ragregister.emptynotice"));
+    tap("ragregister.savesubject");
+
+    app.press(analysis("savesubject"));
+    tap(analysis("red1"));
+    EXPECT_EQ(service.count("ragregisterb.php"), 2);
+    EXPECT_EQ(service.count("skillstestanalysisb.php"), 1);
+    EXPECT_FALSE(app.isBlocked());
+}
+
+TEST_F(SkillsTestsTest, SkillTextsStayOnTheirLines)
+{
+    openTests();
+    tap(row(1, "gotolink"));
+    EXPECT_GT(app.get(analysis("skill7")).height, app.get(analysis("skill1")).height);
+    for (const auto& [name, line] : {std::pair("skill1", 96.875), {"skill7", 462.875}, {"skill8", 525.875}}) {
+        const auto fitted = app.get(analysis(name));
+        EXPECT_DOUBLE_EQ(fitted.y + fitted.height / 2, line) << name;
+    }
+}
+
+TEST_F(SkillsTestsTest, AShortReplyIsNoReply)
+{
+    openTests();
+    service.answerList("ragregisterb.php", QStringList(31, "NAME"));
+    tap(row(1, "gotolink"));
+    tap(analysis("green8"));
+    EXPECT_FALSE(inView("ragregister"));
+
+    tap("crashed");
+    service.answerList("skillstestanalysisb.php", QStringList(32, "1"));
+    tap(row(1, "gotolink"));
+    EXPECT_FALSE(inView("skillsheetanalysis"));
+    EXPECT_TRUE(app.isBlocked());
+}
+
+TEST_F(SkillsTestsTest, TheServiceLetsOnlyTheOwnerChangeATest)
+{
+    Variables variables{{"subject", "MATHS"}, {"classname", "10A"}, {"centreid", "DEMO"},
+                        {"yeargroup", "10"},  {"testname", "MINE"}, {"ragnumber", "25"}};
+    variables["testnumber"] = variables["datenumber"] = idOf("CIRCLES");
+    for (int skill = 1; skill <= 8; ++skill)
+        variables[school::numbered("testresult", skill)] = "";
+
+    variables["userid"] = "1";
+    for (const char* script : {"skillstestsaved.php", "skillstestdelete.php", "ragregisterb.php"})
+        EXPECT_EQ(service.status(script, variables), "false") << script;
+    variables["userid"] = "2";
+    for (const char* script : {"skillstestsaved.php", "skillstestdelete.php"})
+        EXPECT_EQ(service.status(script, variables), "true") << script;
+}
+
+} // namespace
