@@ -37,6 +37,26 @@ QtObject {
     readonly property var ragInks: [ink, redInk, amberInk, greenInk]
     readonly property var ragIcons: ["", "arrow_downward", "remove", "check"]
 
+    // The timetable's colours, by state picture less one. All are light enough for the ordinary ink.
+    readonly property var lessonColours: [
+        { name: "Plain", fill: card },
+        { name: "Yellow", fill: "#fdeb9e" },
+        { name: "Blue", fill: "#b9d5fb" },
+        { name: "Green", fill: "#b8e6c1" },
+        { name: "Lilac", fill: "#dccbf7" },
+        { name: "Peach", fill: "#fdd0ae" },
+        { name: "Pink", fill: "#fbc9e0" },
+        { name: "Aqua", fill: "#aeeaea" },
+        { name: "Lime", fill: "#d5ea7f" },
+        { name: "Red", fill: "#f59a94" },
+        { name: "Indigo", fill: "#9fabf2" },
+        { name: "Orange", fill: "#f7b24f" },
+        { name: "Teal", fill: "#6cc9b5" },
+        { name: "Purple", fill: "#d49be0" },
+        { name: "Brown", fill: "#cfb49a" },
+        { name: "Grey", fill: "#c3c9d3" }
+    ]
+
     readonly property string typeface: "Inter"
     readonly property string iconTypeface: "Material Icons"
     readonly property int tinyText: 12
