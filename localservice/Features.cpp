@@ -8,11 +8,14 @@ Feature groupsFeature();
 Feature registerFeature();
 Feature quizzesFeature();
 Feature skillsFeature();
+Feature timetableFeature();
+Feature noticeboardsFeature();
 
 const std::vector<Feature>& allFeatures()
 {
     static const std::vector<Feature> features{
         accountsFeature(), groupsFeature(), registerFeature(), quizzesFeature(), skillsFeature(),
+        accountsFeature(), groupsFeature(), registerFeature(), timetableFeature(), noticeboardsFeature(),
     };
     return features;
 }

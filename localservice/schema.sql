@@ -150,7 +150,47 @@ CREATE TABLE skill_ratings (
 
 -- Timetables ----------------------------------------------------------------------------------------------
 
+CREATE TABLE timetables (
+    teacher INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+    weeks   TEXT NOT NULL,
+    periods TEXT NOT NULL,
+    weekend TEXT NOT NULL
+);
+
+CREATE TABLE timetable_cells (
+    teacher INTEGER NOT NULL REFERENCES timetables ON DELETE CASCADE,
+    number  INTEGER NOT NULL CHECK (number BETWEEN 1 AND 84), -- by week, then day, then period
+    lesson  TEXT NOT NULL,
+    room    TEXT NOT NULL,
+    colour  TEXT NOT NULL,
+    PRIMARY KEY (teacher, number)
+);
+
 -- Dates, websites and the house feed ----------------------------------------------------------------------
+
+CREATE TABLE important_dates (
+    id         INTEGER PRIMARY KEY AUTOINCREMENT,
+    teacher    INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    dated      TEXT NOT NULL, -- DD/MM/YY
+    year_first TEXT NOT NULL, -- YY/MM/DD
+    event      TEXT NOT NULL
+);
+CREATE INDEX important_dates_by_teacher ON important_dates (teacher, year_first);
+
+CREATE TABLE websites (
+    id      INTEGER PRIMARY KEY AUTOINCREMENT,
+    subject TEXT NOT NULL,
+    owner   INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    title   TEXT NOT NULL,
+    address TEXT NOT NULL
+);
+CREATE INDEX websites_by_subject ON websites (subject);
+
+CREATE TABLE website_reports (
+    website  INTEGER NOT NULL REFERENCES websites ON DELETE CASCADE,
+    reporter INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    PRIMARY KEY (website, reporter)
+);
 
 CREATE TABLE feed_notices (
     id     INTEGER PRIMARY KEY AUTOINCREMENT,

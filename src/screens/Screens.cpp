@@ -6,6 +6,10 @@
 #include "screens/register/Screens.h"
 #include "screens/signin/Screens.h"
 #include "screens/skills/Screens.h"
+#include "screens/noticeboards/Screens.h"
+#include "screens/register/Screens.h"
+#include "screens/signin/Screens.h"
+#include "screens/timetable/Screens.h"
 
 void addAllScreens(AppController& app)
 {
@@ -15,4 +19,6 @@ void addAllScreens(AppController& app)
     addFeedbackScreens(app);
     addQuizScreens(app);
     addSkillsScreens(app);
+    addTimetableScreens(app);
+    addNoticeboardScreens(app);
 }

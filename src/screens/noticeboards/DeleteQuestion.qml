@@ -1,0 +1,22 @@
+import QtQuick
+import Ui
+
+// Shows the whole text of the card to be deleted; one too long for the display scrolls.
+ConfirmDialog {
+    TextBox {
+        objectName: "titletext"
+
+        readonly property int mostLines: 16
+
+        readOnly: true
+        lines: Math.min(measure.lineCount, mostLines)
+
+        // The box's own line count would change its height while it is being laid out.
+        Paragraph {
+            id: measure
+            width: parent.width - 2 * Theme.mediumGap
+            text: parent.text
+            visible: false
+        }
+    }
+}

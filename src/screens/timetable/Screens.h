@@ -1,0 +1,6 @@
+#pragma once
+
+class AppController;
+
+/// The teacher's own timetable.
+void addTimetableScreens(AppController& app);

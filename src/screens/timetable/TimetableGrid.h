@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/Presenter.h"
+#include "screens/timetable/Timetable.h"
+
+/// The six period rows of seven cells, which show one week of a timetable at a time.
+class TimetableGrid : public Presenter {
+public:
+    using Presenter::Presenter;
+
+    /// Arms every cell. The handler gets the cell's day and period.
+    void enter(const Callback<int, int>& cellbuttonpress) const;
+
+    /// A setting that is none of its values leaves its side of the grid as it stands.
+    void layOut(const Timetable::Settings& settings) const;
+    void fill(const Timetable& timetable, int week) const;
+
+    void slideIn() const;
+    void slideOut() const;
+    void fadeOut() const;
+
+private:
+    void layOutRows(int periods) const;
+    void layOutColumns(bool withWeekend) const;
+
+    Panel row(int period) const { return panel(numbered("period", period)); }
+    Panel cell(int day, int period) const { return row(period).panel("period" + Timetable::dayWord(day)); }
+};

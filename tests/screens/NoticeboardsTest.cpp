@@ -1,0 +1,381 @@
+#include "platform/Items.h"
+#include "support/ScreenTest.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+/// What differs between the three boards. The sample school has a second page of each.
+struct Board {
+    std::string name;
+    /// The subject of the group whose menu leads to the board; none for the group list.
+    QString group;
+    QString wayIn;
+    int screen;
+    QString list;
+    QString cardStem;
+    QString back;
+
+    std::string listScript;
+    std::string numberStem;
+    /// What the page request carries beside the item numbers.
+    Variables context;
+
+    QString addDialog;
+    QString addField;
+    QString doneButton;
+    std::string addScript;
+    /// What adding "NEW ONE" sends, with all else in the dialog left alone.
+    Variables added;
+
+    QString deleteButton;
+    QString confirmation;
+    std::string deleteScript;
+    /// What deleting the ninth item sends.
+    Variables deleted;
+};
+
+const Board dates{
+    .name = "Dates",
+    .wayIn = "editprofileextras.importantdates",
+    .screen = 26,
+    .list = "datecard",
+    .cardStem = "importantdate",
+    .back = "dateback",
+    .listScript = "dategetb.php",
+    .numberStem = "datenumber",
+    .context = {{"userid", "1"}},
+    .addDialog = "dateview",
+    .addField = "dateview.importantsubject",
+    .doneButton = "dateview.submitdate",
+    .addScript = "datenew.php",
+    .added = {{"userid", "1"}, {"dateevent", "NEW ONE"}, {"dated", "01/01/15"}, {"dated2", "15/01/01"}},
+    .deleteButton = "deletefeed",
+    .confirmation = "datedeletemessage",
+    .deleteScript = "datedelete.php",
+    .deleted = {{"userid", "1"}, {"datenumber", "9"}},
+};
+
+const Board websites{
+    .name = "Websites",
+    .group = "MATHS",
+    .wayIn = "classmenu.usefulwebsite",
+    .screen = 28,
+    .list = "usefulwebsites",
+    .cardStem = "importantwebsite",
+    .back = "websiteback",
+    .listScript = "websitesgetb.php",
+    .numberStem = "websitenumber",
+    .context = {{"userid", "1"}, {"subject", "MATHS"}, {"yeargroup", "STAFF"}},
+    .addDialog = "websiteview",
+    .addField = "websiteview.websitesubject",
+    .doneButton = "websiteview.submitwebsite",
+    .addScript = "websitenew.php",
+    .added = {{"userid", "1"},
+              {"subject", "MATHS"},
+              {"yeargroup", "STAFF"},
+              {"websitetitle", "NEW ONE"},
+              {"websiteaddress", "http://www."}},
+    .deleteButton = "deletewebsite",
+    .confirmation = "websitedeletemessage",
+    .deleteScript = "websitedelete.php",
+    .deleted = {{"subject", "MATHS"}, {"delnumber", "9"}},
+};
+
+const Board feed{
+    .name = "Feed",
+    .group = "TUTOR",
+    .wayIn = "classmenu.housefeed",
+    .screen = 45,
+    .list = "feedcard",
+    .cardStem = "importantfeed",
+    .back = "feedback",
+    .listScript = "housefeedget.php",
+    .numberStem = "feednumber",
+    .context = {{"userid", "1"}, {"classname", "10T"}},
+    .addDialog = "feedview",
+    .addField = "feedview.titletext",
+    .doneButton = "feedview.yesbutton",
+    .addScript = "feednew.php",
+    .added = {{"userid", "1"}, {"classname", "10T"}, {"feedevent", "NEW ONE"}, {"centrevalue", "DEMO"}},
+    .deleteButton = "deletefeed",
+    .confirmation = "feeddeletemessage",
+    .deleteScript = "feeddelete.php",
+    .deleted = {{"userid", "1"}, {"classname", "10T"}, {"feednumber", "9"}},
+};
+
+Variables pageRequest(const Board& board, int page)
+{
+    Variables variables = board.context;
+    for (int card = 1; card <= 8; ++card)
+        variables[board.numberStem + std::to_string(card)] = std::to_string((page - 1) * 8 + card);
+    return variables;
+}
+
+struct NoticeboardsTest : ScreenTest {
+    void open(const Board& chosen)
+    {
+        board = chosen;
+        if (board.group.isEmpty())
+            signIn();
+        else
+            openGroup(board.group, "10A");
+        tap(board.wayIn);
+    }
+
+    QString card(int number, const QString& part = "importantsubject") const
+    {
+        return board.list + '.' + numbered(board.cardStem, number) + '.' + part;
+    }
+    QStringList titlesInView()
+    {
+        QStringList titles;
+        for (int number = 1; number <= 8 && inView(card(number)); ++number)
+            titles += text(card(number));
+        return titles;
+    }
+    void nextPage() { tap("forward.forwardbutton"); }
+    void openAddDialog() { tap(board.list + ".addtolist"); }
+    void doubleTap(const QString& path)
+    {
+        app.press(path);
+        tap(path);
+    }
+
+    Board board;
+};
+
+struct EveryBoard : NoticeboardsTest, testing::WithParamInterface<Board> {
+    void SetUp() override { open(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryBoard, testing::Values(dates, websites, feed),
+                         [](const auto& run) { return run.param.name; });
+
+TEST_P(EveryBoard, PagesForwardAndBackAndThenLeaves)
+{
+    const QStringList firstPage = titlesInView();
+    EXPECT_EQ(firstPage.size(), 8);
+    nextPage();
+    EXPECT_EQ(service.last(board.listScript), pageRequest(board, 2));
+    EXPECT_THAT(titlesInView().size(), testing::AnyOf(1, 2));
+    EXPECT_FALSE(inView("forward"));
+
+    app.press(board.back);
+    app.advance(1s);
+    app.awaitReplies();
+    EXPECT_EQ(app.get(board.list).x, -800);
+    app.settle();
+    EXPECT_EQ(titlesInView(), firstPage);
+
+    const bool fades = board.group.isEmpty();
+    app.press(board.back);
+    app.advance(500ms);
+    EXPECT_NEAR(app.get(board.list).x, fades ? 0 : 400, 0.01);
+    EXPECT_NEAR(app.get(board.list).alpha, fades ? 0.5 : 1, 0.01);
+    app.advance(500ms);
+    EXPECT_EQ(app.screen(), fades ? 10 : 21);
+    if (!fades) {
+        EXPECT_EQ(app.get("classmenu").x, -800);
+    }
+}
+
+TEST_P(EveryBoard, AddsOnceAndStaysOnThePage)
+{
+    nextPage();
+    const auto before = titlesInView().size();
+    openAddDialog();
+    app.type(board.addField, "NEW, ONE");
+    service.hold(board.addScript);
+    app.press(board.doneButton);
+    app.press(board.doneButton);
+    service.restore(board.addScript);
+    app.settle();
+    EXPECT_EQ(service.last(board.addScript), board.added);
+    EXPECT_EQ(titlesInView().size(), before + 1);
+
+    openAddDialog();
+    app.press(board.doneButton);
+    app.advance(500ms);
+    EXPECT_NEAR(app.get(board.addDialog).x, -400, 0.01);
+    app.settle();
+    EXPECT_EQ(service.count(board.addScript), 1) << "the dialog opens empty, and empty adds nothing";
+    EXPECT_EQ(service.last(board.listScript), pageRequest(board, 2));
+    EXPECT_FALSE(app.isBlocked());
+}
+
+TEST_P(EveryBoard, DeletesOnlyWhatWasConfirmedAndOnlyOnce)
+{
+    nextPage();
+    const QStringList secondPage = titlesInView();
+    tap(card(1, board.deleteButton));
+    EXPECT_EQ(text(board.confirmation + ".titletext"), secondPage.first());
+    app.press(board.confirmation + ".nobutton");
+    tap(board.confirmation + ".yesbutton");
+    EXPECT_EQ(service.count(board.deleteScript), 0);
+
+    tap(card(1, board.deleteButton));
+    doubleTap(board.confirmation + ".yesbutton");
+    EXPECT_EQ(service.count(board.deleteScript), 1);
+    EXPECT_EQ(service.last(board.deleteScript), board.deleted);
+    EXPECT_EQ(service.last(board.listScript), pageRequest(board, 1));
+
+    ASSERT_EQ(inView("forward"), secondPage.size() > 1);
+    if (inView("forward")) {
+        nextPage();
+        EXPECT_EQ(titlesInView(), secondPage.sliced(1));
+    }
+}
+
+TEST_P(EveryBoard, ARefusedDeleteWaitsForRecovery)
+{
+    nextPage();
+    service.answerStatus(board.deleteScript, "false");
+    tap(card(1, board.deleteButton));
+    tap(board.confirmation + ".yesbutton");
+    EXPECT_TRUE(app.isBlocked());
+
+    tap("crashed");
+    EXPECT_EQ(app.screen(), board.screen);
+    EXPECT_EQ(titlesInView().size(), 8);
+}
+
+TEST_P(EveryBoard, ATotalThatIsNoNumberCountsAsNone)
+{
+    service.answerStatus("datetotal.php", "many");
+    service.answerList(board.listScript, QStringList(25, "many"));
+    tap("crashed");
+    EXPECT_EQ(titlesInView(), QStringList());
+    EXPECT_TRUE(inView(board.list + ".emptynotice"));
+    EXPECT_FALSE(inView("forward"));
+}
+
+TEST_F(NoticeboardsTest, TheSteppersWrapAndADateTakesItsPlaceByYearFirst)
+{
+    open(dates);
+    openAddDialog();
+    app.type(board.addField, "LONG AGO");
+    for (const char* step : {"dateview.daydown", "dateview.monthup"})
+        app.press(step);
+    for (int press = 1; press <= 16; ++press)
+        app.press("dateview.yeardown");
+    EXPECT_EQ(text("dateview.dateyear"), "99");
+    app.press("dateview.yearup");
+    tap(board.doneButton);
+    EXPECT_EQ(text(card(1, "feedfeed")), "31/02/00");
+    EXPECT_EQ(text(card(1)), "LONG AGO");
+
+    openAddDialog();
+    EXPECT_EQ(text("dateview.dateday") + text("dateview.datemonth") + text("dateview.dateyear"), "010115");
+}
+
+TEST_F(NoticeboardsTest, OnlyWebAddressesReachTheBrowser)
+{
+    const QStringList addresses{"https://a.example/x%20y?q=1+2&r=%2C#top",
+                                "http://b.example:8080",
+                                "www.c.example",
+                                "file:///etc/passwd",
+                                "javascript:alert(1)",
+                                "smb://d.example/http://",
+                                "http:run",
+                                ""};
+    QStringList reply;
+    for (const QString& address : addresses)
+        reply << "Title" << address;
+    service.answerList(websites.listScript, reply + QStringList(8, "2") << "8");
+    open(websites);
+
+    for (int number = 1; number <= 8; ++number)
+        app.press(card(number, "gotolink"));
+    EXPECT_EQ(QUrl::toStringList(app.browsed(), QUrl::FullyEncoded), addresses.first(2));
+    EXPECT_FALSE(app.isBlocked());
+}
+
+TEST_F(NoticeboardsTest, AWebsiteGoesAsTypedButForItsCommas)
+{
+    open(websites);
+    openAddDialog();
+    app.type(board.addField, "Sums, \"100%\" & <b>more</b>");
+    app.type("websiteview.websiteaddress", "");
+    QGuiApplication::clipboard()->setText("a.example/1,2?b=c+d");
+    app.key(Qt::Key_V, Qt::ControlModifier);
+    tap(board.doneButton);
+    EXPECT_EQ(service.last(board.addScript).at("websiteaddress"), "a.example/12?b=c+d");
+
+    nextPage();
+    EXPECT_EQ(titlesInView().last(), "Sums \"100%\" & <b>more</b>");
+}
+
+TEST_F(NoticeboardsTest, AWebsiteIsReportedOnceForEachLoad)
+{
+    open(websites);
+    doubleTap(card(2, "reportwebsite"));
+    EXPECT_EQ(service.count("websitereport.php"), 1);
+    EXPECT_EQ(service.sql("SELECT title, owner, reporter FROM website_reports JOIN websites ON id = website"),
+              (school::Database::Rows{{text(card(2)).toStdString(), "2", "1"}}));
+    EXPECT_TRUE(inView(card(2, "targettick")));
+    EXPECT_THAT(app.browsed(), testing::IsEmpty());
+
+    nextPage();
+    tap(board.back);
+    EXPECT_FALSE(inView(card(2, "targettick")));
+    tap(card(2, "reportwebsite"));
+    EXPECT_EQ(service.count("websitereport.php"), 2);
+}
+
+TEST_F(NoticeboardsTest, ACancelledNoticeIsNeverPosted)
+{
+    open(feed);
+    openAddDialog();
+    app.type(board.addField, "SECOND THOUGHTS");
+    app.press("feedview.nobutton");
+    app.press("feedview.yesbutton");
+    app.advance(1s);
+    EXPECT_EQ(app.get("feedview").x, 800);
+    EXPECT_EQ(app.get("feedcard").x, -800);
+    app.settle();
+    EXPECT_EQ(app.get("feedcard").x, 0);
+    EXPECT_EQ(service.count(board.addScript), 0);
+}
+
+TEST_F(NoticeboardsTest, TheNewestNoticeComesFirstAndEvenALongOneCanBeDeleted)
+{
+    Variables posted = feed.added;
+    posted["userid"] = "2";
+    posted["feedevent"] = QString("PENS@@@@@@@@@@ ").repeated(500).toStdString();
+    ASSERT_EQ(service.status(feed.addScript, posted), "true");
+    open(feed);
+    EXPECT_EQ(text(card(1, "feedfeed")).toStdString(), school::today());
+
+    tap(card(1, "deletefeed"));
+    EXPECT_EQ(text("feeddeletemessage.titletext"), QString("PENS, ").repeated(500));
+    EXPECT_TRUE(inView("feeddeletemessage.yesbutton"));
+}
+
+TEST(NoticeboardScripts, RefuseWhatIsMalformedOrSomeoneElses)
+{
+    const auto with = [](Variables variables, const Variables& changes) {
+        for (const auto& [name, value] : changes)
+            variables[name] = value;
+        return variables;
+    };
+    const std::pair<std::string, Variables> refused[] = {
+        {dates.addScript, with(dates.added, {{"dated", "32/01/15"}, {"dated2", "15/01/32"}})},
+        {dates.addScript, with(dates.added, {{"dated2", "16/01/01"}})},
+        {dates.addScript, with(dates.added, {{"dateevent", "A,B"}})},
+        {dates.deleteScript, with(dates.deleted, {{"userid", "2"}})},
+        {dates.deleteScript, with(dates.deleted, {{"datenumber", "0"}})},
+        {websites.addScript, with(websites.added, {{"websiteaddress", "a,b"}})},
+        {websites.deleteScript, with(websites.deleted, {{"delnumber", "10"}})},
+        {"websitereport.php",
+         with(websites.context, {{"webtitle", "A"}, {"webaddress", ""}, {"ownerid", "1"}})},
+        {feed.addScript, with(feed.added, {{"centrevalue", "HILL"}})},
+        {feed.deleteScript, with(feed.deleted, {{"classname", "9T"}})},
+    };
+    TestService service;
+    for (const auto& [script, variables] : refused)
+        EXPECT_EQ(service.status(script, variables), "false") << script;
+}
+
+} // namespace
