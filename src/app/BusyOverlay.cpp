@@ -50,6 +50,12 @@ void BusyOverlay::hideAtOnce() const
     setAtOnce(false);
 }
 
+void BusyOverlay::hideSpinnerAtOnce() const
+{
+    loadingbar.stopTransition();
+    loadingbar.setAlpha(0);
+}
+
 bool BusyOverlay::isBlocking() const
 {
     return fadedbackground.get("blocking").toBool();

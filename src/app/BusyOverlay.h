@@ -17,6 +17,7 @@ public:
 
     void showAtOnce() const;
     void hideAtOnce() const;
+    void hideSpinnerAtOnce() const;
 
     bool isBlocking() const;
     /// The spinner turns only while something is under way, so that a waiting app draws nothing.

@@ -6,6 +6,7 @@ Item {
 
     required property int index
     property alias glyph: badge.glyph
+    property alias fill: body.fill
     // Naming this button makes the whole card one; `openText` says what it does.
     property alias openName: body.objectName
     property alias openText: body.text
