@@ -10,12 +10,17 @@ Feature quizzesFeature();
 Feature skillsFeature();
 Feature timetableFeature();
 Feature noticeboardsFeature();
+Feature profileFeature();
 
 const std::vector<Feature>& allFeatures()
 {
     static const std::vector<Feature> features{
         accountsFeature(), groupsFeature(), registerFeature(), quizzesFeature(), skillsFeature(),
         accountsFeature(), groupsFeature(), registerFeature(), timetableFeature(), noticeboardsFeature(),
+        accountsFeature(),
+        groupsFeature(),
+        registerFeature(),
+        profileFeature(),
     };
     return features;
 }

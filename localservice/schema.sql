@@ -90,6 +90,37 @@ CREATE TABLE tutor_records (
     ambition   TEXT NOT NULL DEFAULT ''
 );
 
+CREATE TABLE targets (
+    id       INTEGER PRIMARY KEY AUTOINCREMENT,
+    student  INTEGER NOT NULL REFERENCES students ON DELETE CASCADE,
+    subject  TEXT NOT NULL,
+    dated    TEXT NOT NULL,
+    target   TEXT NOT NULL,
+    set_by   INTEGER NOT NULL DEFAULT 0 CHECK (set_by IN (0, 1)), -- a teacher, the student
+    achieved INTEGER NOT NULL DEFAULT 0 CHECK (achieved IN (0, 1))
+);
+CREATE INDEX targets_by_student ON targets (student, subject);
+
+CREATE TABLE triumphs (
+    id      INTEGER PRIMARY KEY AUTOINCREMENT,
+    student INTEGER NOT NULL REFERENCES students ON DELETE CASCADE,
+    dated   TEXT NOT NULL,
+    triumph TEXT NOT NULL
+);
+CREATE INDEX triumphs_by_student ON triumphs (student);
+
+-- What students earn in their own app. Targets and triumphs are counted from their tables.
+CREATE TABLE reward_counts (
+    student        INTEGER PRIMARY KEY REFERENCES students ON DELETE CASCADE,
+    timetable      INTEGER NOT NULL,
+    homework       INTEGER NOT NULL,
+    tutor_record   INTEGER NOT NULL,
+    subject_record INTEGER NOT NULL,
+    revision_cards INTEGER NOT NULL,
+    websites       INTEGER NOT NULL,
+    dates          INTEGER NOT NULL
+);
+
 -- Overview grids ------------------------------------------------------------------------------------------
 
 -- Seating and sanctions plans -----------------------------------------------------------------------------
