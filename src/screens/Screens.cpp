@@ -3,6 +3,7 @@
 #include "screens/feedback/Screens.h"
 #include "screens/groups/Screens.h"
 #include "screens/quizzes/Screens.h"
+#include "screens/profile/Screens.h"
 #include "screens/register/Screens.h"
 #include "screens/signin/Screens.h"
 #include "screens/skills/Screens.h"
@@ -21,4 +22,5 @@ void addAllScreens(AppController& app)
     addSkillsScreens(app);
     addTimetableScreens(app);
     addNoticeboardScreens(app);
+    addProfileScreens(app);
 }

@@ -1,0 +1,8 @@
+import QtQuick
+import Ui
+
+Button {
+    objectName: "websites"
+    text: "Grades explained"
+    glyph: "help_outline"
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/Presenter.h"
+
+/// A tutee's nine reward shields and the points that they add up to.
+class Rewards : public Presenter {
+public:
+    using Presenter::Presenter;
+
+    void enterrewards();
+
+private:
+    void onLoginCompletereward(const ListReply& counts);
+    void showShield(int shield, int count) const;
+    void shieldbackbuttonpress();
+
+    Panel rewards() const { return panel("rewards"); }
+};

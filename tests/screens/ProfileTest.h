@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/AppController.h"
+#include "support/ScreenTest.h"
+
+/// Finds the way to a student's profile. ADAMSK heads both MATHS 10A and the tutor group.
+struct ProfileTest : ScreenTest {
+    void openRecord() { openFirstStudentOf("MATHS", "10A"); }
+    void openTutorRecord() { openFirstStudentOf("TUTOR", {}); }
+
+    void openFirstStudentOf(const QString& subject, const QString& className)
+    {
+        openGroup(subject, className);
+        tap("classmenu.myrevision");
+        tap("progresstrackerhome.student1.highlightstudent");
+    }
+
+    /// Presses a button that slides one panel away, and gives the x at which the next one starts.
+    double startAfter(const QString& button, const QString& nextPanel)
+    {
+        app.press(button);
+        app.advance(1s);
+        app.awaitReplies();
+        const double x = app.get(nextPanel).x;
+        app.settle();
+        return x;
+    }
+
+    int picture(const QString& path) { return app.get(path).picture; }
+    AppState& state() { return app.app().state(); }
+
+    const std::string student = service.idOf("ADAMSK");
+};
