@@ -1,11 +1,18 @@
 #include "platform/Pointer.h"
 
+#include "platform/Items.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 
 Pointer::Pointer(QQuickItem* stage) : m_stage(stage)
 {
     stage->window()->installEventFilter(this);
+}
+
+bool Pointer::isOver(const Item& item) const
+{
+    return item.quickItem()->contains(item.quickItem()->mapFromItem(m_stage, m_position));
 }
 
 bool Pointer::eventFilter(QObject*, QEvent* event)

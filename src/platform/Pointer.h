@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointF>
 
+class Item;
 class QQuickItem;
 
 /// Follows the mouse or the first finger over the whole window, whatever lies under it and also outside.
@@ -14,6 +15,8 @@ public:
     explicit Pointer(QQuickItem* stage);
 
     QPointF position() const { return m_position; }
+    /// Whether the pointer is within the item's outline, whatever may cover it.
+    bool isOver(const Item& item) const;
 
     void onMove(Callback<QPointF> handler) { m_moved = std::move(handler); }
     void onRelease(Callback<QPointF> handler) { m_released = std::move(handler); }
