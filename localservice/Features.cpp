@@ -11,6 +11,7 @@ Feature skillsFeature();
 Feature timetableFeature();
 Feature noticeboardsFeature();
 Feature profileFeature();
+Feature seatingFeature();
 
 const std::vector<Feature>& allFeatures()
 {
@@ -21,6 +22,7 @@ const std::vector<Feature>& allFeatures()
         groupsFeature(),
         registerFeature(),
         profileFeature(),
+        seatingFeature(),
     };
     return features;
 }

@@ -125,6 +125,35 @@ CREATE TABLE reward_counts (
 
 -- Seating and sanctions plans -----------------------------------------------------------------------------
 
+CREATE TABLE desks (
+    teacher INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    subject TEXT NOT NULL,
+    class   TEXT NOT NULL,
+    desk    INTEGER NOT NULL CHECK (desk BETWEEN 1 AND 33),
+    student INTEGER REFERENCES students ON DELETE SET NULL,
+    x       TEXT NOT NULL,
+    y       TEXT NOT NULL,
+    angle   TEXT NOT NULL,
+    PRIMARY KEY (teacher, subject, class, desk)
+);
+CREATE INDEX desks_by_student ON desks (student);
+
+-- Shared by all who teach the class. The centre is the student's own.
+CREATE TABLE sanctions (
+    student   INTEGER NOT NULL REFERENCES students ON DELETE CASCADE,
+    subject   TEXT NOT NULL,
+    class     TEXT NOT NULL,
+    lateness  INTEGER NOT NULL,
+    equipment INTEGER NOT NULL,
+    behaviour INTEGER NOT NULL,
+    homework  INTEGER NOT NULL,
+    mobile    INTEGER NOT NULL,
+    uniform   INTEGER NOT NULL,
+    truancy   INTEGER NOT NULL,
+    defiance  INTEGER NOT NULL,
+    PRIMARY KEY (student, subject, class)
+);
+
 -- Live feedback -------------------------------------------------------------------------------------------
 
 -- Gap analyses --------------------------------------------------------------------------------------------
