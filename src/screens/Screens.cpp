@@ -5,6 +5,7 @@
 #include "screens/quizzes/Screens.h"
 #include "screens/profile/Screens.h"
 #include "screens/register/Screens.h"
+#include "screens/seating/Screens.h"
 #include "screens/signin/Screens.h"
 #include "screens/skills/Screens.h"
 #include "screens/noticeboards/Screens.h"
@@ -23,4 +24,5 @@ void addAllScreens(AppController& app)
     addTimetableScreens(app);
     addNoticeboardScreens(app);
     addProfileScreens(app);
+    addSeatingScreens(app);
 }

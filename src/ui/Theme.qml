@@ -99,6 +99,14 @@ QtObject {
     readonly property int radius: 10
     readonly property int largeRadius: 14
 
+    // The seating and sanctions plans.
+    readonly property color floor: "#e7ebf2"
+    readonly property font deskFont: Qt.font({ family: typeface, pixelSize: tinyText, weight: Font.DemiBold })
+    readonly property font deskCaptionFont: Qt.font({ family: typeface, pixelSize: tinyText })
+    readonly property int deskIcon: 16
+    readonly property int deskWidth: 100
+    readonly property int deskHeight: 70
+
     // The shade of a filled control under the pointer.
     function shaded(fill, control) {
         return control.down ? Qt.darker(fill, 1.18) : control.hovered ? Qt.darker(fill, 1.07) : fill

@@ -1,0 +1,108 @@
+import QtQuick
+import Ui
+
+PlanLayout {
+    heading: "Seating plan"
+
+    Panel {
+        objectName: "seatingplan"
+
+        // Where a desk's centre may be dragged, so that the desk stays on the floor.
+        readonly property rect deskBounds: Qt.rect(room.x + Theme.deskWidth / 2, room.y + Theme.deskHeight / 2,
+                                                   room.width - Theme.deskWidth, room.height - Theme.deskHeight)
+
+        x: Theme.parked
+
+        Room {
+            id: room
+            advice: "Pick a student or a mark, then tap a desk."
+        }
+
+        Row {
+            objectName: "colourkey"
+            x: room.footer.right - width
+            y: room.footer.y + (room.footer.height - height) / 2
+            spacing: Theme.tinyGap
+
+            Key { picture: 4; text: "On target" }
+            Key { picture: 3; text: "Just below" }
+            Key { picture: 2; text: "Half a grade or more below" }
+        }
+
+        Repeater {
+            model: 33
+
+            SeatingDesk {}
+        }
+
+        StudentList {
+            x: room.side.x
+            y: room.side.y
+            width: room.side.width
+            height: room.side.height
+        }
+
+        Item {
+            objectName: "savesubjectprofile"
+            x: room.x
+            y: Theme.actionsY
+            width: save.width
+            height: save.height
+
+            Button {
+                id: save
+                objectName: "saveprofile"
+                text: "Save"
+                glyph: "save"
+                primary: true
+            }
+        }
+
+        Row {
+            x: room.footer.right - width
+            y: Theme.actionsY
+            spacing: Theme.smallGap
+
+            Mark { caption: "EAL"; description: "English as an additional language" }
+            Mark { caption: "SEN"; description: "Special educational needs" }
+            Mark { caption: "FSM"; description: "Free school meals" }
+            Mark { caption: "PP"; description: "Pupil premium" }
+            Mark { caption: "Boy"; description: "Mark as a boy"; glyph: "male" }
+            Mark { caption: "Girl"; description: "Mark as a girl"; glyph: "female" }
+        }
+    }
+
+    component Mark: PlanTool {
+        width: 76
+        buttonName: caption.toLowerCase()
+        markerName: buttonName + "behind"
+    }
+
+    component Key: Rectangle {
+        id: key
+
+        property int picture
+        property alias text: label.text
+
+        width: label.x + label.width + Theme.tinyGap
+        height: Theme.smallIcon
+        radius: Theme.tinyGap
+        color: Theme.ragFills[picture - 1]
+
+        Icon {
+            x: Theme.thickLine
+            y: Theme.line
+            size: Theme.deskIcon
+            glyph: Theme.ragIcons[key.picture - 1]
+            color: label.color
+        }
+
+        Label {
+            id: label
+            x: Theme.deskIcon + Theme.tinyGap
+            height: key.height
+            color: Theme.ragInks[key.picture - 1]
+            font.pixelSize: Theme.tinyText
+        }
+    }
+}

@@ -1,0 +1,205 @@
+#include "app/AppController.h"
+#include "support/ScreenTest.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+
+using school::Database;
+
+struct SeatingPlanTest : ScreenTest {
+    void openPlan(const QString& subject = "MATHS", const QString& className = "10A")
+    {
+        openGroup(subject, className);
+        tap("classmenu.seatingplan");
+    }
+
+    static QString seat(int desk) { return QString("seatingplan.seat%1").arg(desk); }
+    static QString body(int desk) { return seat(desk) + ".seatcontrol"; }
+    static QString row(int number) { return QString("seatingplan.sitstudenthighlight%1").arg(number); }
+    QString listed(int number) { return text(QString("seatingplan.studentname%1").arg(number)); }
+    QString seated(int desk) { return text(seat(desk) + ".nameseat"); }
+    QPointF position(int desk) { return {app.get(seat(desk)).x, app.get(seat(desk)).y}; }
+    int picture(const QString& path) { return app.get(path).picture; }
+
+    void drag(const QString& path, QPointF to)
+    {
+        app.down(app.centreOf(path));
+        app.move(to);
+        app.up(to);
+    }
+
+    Variables save()
+    {
+        tap("seatingplan.savesubjectprofile.saveprofile");
+        return service.last("seatingplansave3.php");
+    }
+};
+
+TEST_F(SeatingPlanTest, WaitsForAWholeReplyAndThenSlidesInFilled)
+{
+    service.answerList("studentnamec6.php", QStringList(429));
+    openPlan();
+    EXPECT_TRUE(app.isBlocked());
+    EXPECT_EQ(position(33), QPointF(438, 352));
+    const Variables asked = service.last("studentnamec6.php");
+    EXPECT_EQ(asked.size(), 38u);
+    EXPECT_EQ(asked.at("yeargroup"), "10");
+
+    service.restore("studentnamec6.php");
+    app.press("crashed");
+    app.awaitReplies();
+    EXPECT_EQ(app.get("seatingplan").x, 804.7);
+    EXPECT_EQ(seated(1), listed(1));
+    app.advance(1s);
+    EXPECT_DOUBLE_EQ(app.get("seatingplan").x, 4.7);
+    EXPECT_TRUE(inView(row(32)));
+    EXPECT_FALSE(inView(row(33)));
+    EXPECT_TRUE(inView(row(34)));
+}
+
+TEST_F(SeatingPlanTest, SavesWhatTheTeacherArrangedAndDropsWhatCameAfter)
+{
+    service.sql("UPDATE students SET eal = 0, sen = 0, fsm = 0, pp = 0, gender = 0");
+    openPlan("MATHS", "13F");
+    app.press(row(4));
+    EXPECT_EQ(picture(row(4)), 2);
+    drag(body(2), {500.5, 660});
+    EXPECT_EQ(picture(row(4)), 1) << "the release seats the student";
+    for (const QString tool : {"seatingplan.sen", "seatingplan.girl"}) {
+        app.press(tool);
+        EXPECT_EQ(picture(tool + "behind"), 2);
+        app.press(seat(2) + ".nameseat");
+        EXPECT_EQ(picture(tool + "behind"), 1);
+    }
+    drag(seat(2) + ".rotateseat", {400, 660});
+
+    const Variables saved = save();
+    EXPECT_EQ(saved.size(), 333u);
+    EXPECT_EQ(saved.at("seatname2"), service.idOf(listed(4).toStdString()));
+    EXPECT_EQ(saved.at("seat4sen"), "1");
+    EXPECT_EQ(service.sql("SELECT id FROM students WHERE sen OR gender"),
+              Database::Rows{{saved.at("seatname2")}});
+
+    drag(body(2), {200, 200});
+    app.press("seatinglogout");
+    app.advance(1s);
+    EXPECT_EQ(app.get("classmenu").x, -800);
+    app.settle();
+    tap("classmenu.seatingplan");
+    EXPECT_EQ(seated(2), listed(4));
+    EXPECT_EQ(position(2), QPointF(500.5, 660));
+    EXPECT_EQ(app.get(seat(2)).rotation, 450);
+    EXPECT_TRUE(inView(seat(2) + ".SEN"));
+    EXPECT_FALSE(inView(seat(2) + ".EAL"));
+    EXPECT_EQ(picture(seat(2) + ".gender"), 3);
+}
+
+TEST_F(SeatingPlanTest, OnlyAReleaseOnTheDesksOwnBodyIsATap)
+{
+    openPlan("MATHS", "13F");
+    app.press(row(1));
+    drag(seat(1) + ".rotateseat", app.centreOf(body(1)));
+    drag(body(2), position(9));
+    drag(body(3), {5000, -300});
+    EXPECT_EQ(picture(row(1)), 2);
+    EXPECT_EQ(position(2), position(9));
+    EXPECT_TRUE(QRectF(24, 88, 630, 620).contains(position(3))) << "the desk stays in the room";
+
+    app.move({300, 300});
+    EXPECT_EQ(position(2), position(9)) << "the release ended the drag";
+
+    app.press(body(9));
+    app.press(row(2));
+    app.key(Qt::Key_Backtab);
+    app.key(Qt::Key_Backtab);
+    app.key(Qt::Key_Space);
+    EXPECT_EQ(seated(9), listed(1));
+    EXPECT_EQ(seated(33), listed(2)) << "the keyboard taps too";
+}
+
+TEST_F(SeatingPlanTest, AFingerDragsADeskInASmallWindow)
+{
+    openPlan("MATHS", "13F");
+    QQuickWindow& window = app.app().display().window();
+    window.resize(400, 400);
+    app.settle();
+    app.press(row(1));
+
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    QTest::touchEvent(&window, screen).press(0, (app.centreOf(body(33)) / 2).toPoint());
+    QTest::touchEvent(&window, screen).move(0, {250, 330});
+    QTest::touchEvent(&window, screen).release(0, {250, 330});
+    EXPECT_EQ(position(33), QPointF(500, 660));
+    EXPECT_EQ(seated(33), listed(1));
+}
+
+TEST_F(SeatingPlanTest, AClearedDeskOfAFullClassShowsNothing)
+{
+    service.sql("UPDATE students SET pp = 1");
+    openPlan("PHYSICS", "11B");
+    app.press(row(33));
+    app.press(body(1));
+    EXPECT_EQ(seated(1), listed(33));
+    EXPECT_GT(picture(body(1)), 1);
+
+    app.press(row(34));
+    app.press(body(1));
+    for (const char* part : {".nameseat", ".seatcurrent", ".seattarget"})
+        EXPECT_EQ(text(seat(1) + part), "");
+    EXPECT_FALSE(inView(seat(1) + ".PP"));
+    EXPECT_EQ(picture(seat(1) + ".gender"), 1);
+    EXPECT_EQ(picture(body(1)), 1);
+}
+
+TEST_F(SeatingPlanTest, TheTutorGroupsDesksHaveNoGradesAndNoColour)
+{
+    service.sql("INSERT INTO grades (enrolment, year, term1, target)"
+                " SELECT id, 10, 'A', 'B' FROM enrolments WHERE subject = 'TUTOR'");
+    openPlan("TUTOR");
+    EXPECT_EQ(text(seat(1) + ".seatcurrent"), "A");
+    EXPECT_EQ(picture(body(1)), 1);
+    for (const char* part : {".seatcurrent", ".seattarget", ".currenttitle", ".targettitle"})
+        EXPECT_FALSE(inView(seat(1) + part));
+}
+
+TEST_F(SeatingPlanTest, DrawsAndTurnsDesksThatAreFarOutOfTheRoom)
+{
+    service.sql("UPDATE desks SET x = '1e308', y = '-1e308' WHERE desk = 1");
+    service.sql("UPDATE desks SET angle = '1e308' WHERE desk = 2");
+    openPlan();
+    app.shot();
+    drag(body(3), {300, 300});
+    EXPECT_EQ(save().at("seat1x"), "1e308");
+    EXPECT_FALSE(app.isBlocked());
+}
+
+TEST_F(SeatingPlanTest, TheServiceRefusesAMalformedPlanAndSkipsALeaver)
+{
+    openPlan();
+    const Variables plan = save();
+    const auto savedWith = [&](Variables changes) {
+        changes.insert(plan.begin(), plan.end());
+        return service.status("seatingplansave3.php", changes);
+    };
+    for (const Variables::value_type& change : Variables{{"seat33x", "1,2"},
+                                                         {"seat33angle", "NaN"},
+                                                         {"seat1pp", "2"},
+                                                         {"seat1gender", "3"},
+                                                         {"seatname1", "1"},
+                                                         {"seatstudentidno1", "999999"},
+                                                         {"classname", "10B"}})
+        EXPECT_EQ(savedWith({change}), "false") << change.first;
+
+    const std::string leaver = plan.at("seatstudentidno1");
+    service.sql("UPDATE enrolments SET class = NULL WHERE student = ?", {leaver});
+    tap("crashed");
+    EXPECT_EQ(save().at("seatname1"), "");
+
+    EXPECT_EQ(savedWith({{"seat1gender", "0"}}), "true");
+    EXPECT_EQ(service.sql("SELECT gender FROM students WHERE id = ?", {leaver}),
+              Database::Rows{{plan.at("seat1gender")}});
+}
+
+} // namespace
