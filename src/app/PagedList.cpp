@@ -80,11 +80,17 @@ void PagedList::backbuttonpress()
 {
     showbusyoverlay();
     panel(m_names.arrow).fadeOut();
-    listPanel().slideOut(Side::right).then(isOnFirstPage() ? m_steps.leave : m_steps.load);
     if (isOnFirstPage())
-        return;
+        listPanel().slideOut(Side::right).then(m_steps.leave);
+    else
+        turnBack(Side::right);
+}
 
-    m_arrival.set();
+void PagedList::turnBack(Side to)
+{
+    listPanel().slideOut(to).then(m_steps.load);
+    if (to == Side::right)
+        m_arrival.set();
     toPreviousPage();
     showLabel();
 }

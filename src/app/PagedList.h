@@ -47,6 +47,8 @@ public:
     void slideOutAndRestart();
     /// Loads the first page at once.
     void restart();
+    /// Slides the list out and then loads the page before, which comes in from the other side.
+    void turnBack(Side to);
 
     void forwardbuttonpress();
     void backbuttonpress();
