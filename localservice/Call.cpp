@@ -43,6 +43,18 @@ std::string numbered(std::string_view stem, int number)
     return std::string(stem) + std::to_string(number);
 }
 
+std::string escaped(std::string_view text)
+{
+    static const std::map<char, std::string> tokens{
+        {',', "@@@@@@@@@@"}, {'\'', "----------"}, {'"', "~~~~~~~~~~"},
+        {'%', ">>>>>>>>>>"}, {'+', "%2B"},         {'&', "££££££££££££££"},
+    };
+    std::string safe;
+    for (const char character : text)
+        safe += tokens.contains(character) ? tokens.at(character) : std::string(1, character);
+    return safe;
+}
+
 std::string today(int daysAgo)
 {
     const std::time_t moment =

@@ -33,6 +33,9 @@ Value found(std::optional<Value> value, const std::string& what)
 
 std::string numbered(std::string_view stem, int number);
 
+/// Free text as a device sends it: without the six characters that would break a list reply.
+std::string escaped(std::string_view text);
+
 /// The date that the service stamps things with, as DD/MM/YY.
 std::string today(int daysAgo = 0);
 

@@ -12,6 +12,8 @@ struct Script {
     std::string_view path;
     Reply (*answer)(Call&);
     Method method = Method::post;
+    /// The app asks again as soon as it is answered.
+    bool isPolled = false;
 };
 
 /// Something that a student's own device would do. Its options arrive as the call's variables.

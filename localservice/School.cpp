@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <iostream>
+#include <thread>
 
 namespace school {
 namespace {
@@ -36,6 +37,9 @@ Reply School::answer(const HttpRequest& request)
     const Script* script = scriptFor(request);
     if (!script)
         return Reply::error(404);
+    // Outside the lock, so that a held poll keeps nobody else waiting.
+    if (script->isPolled)
+        std::this_thread::sleep_for(m_pollHold);
 
     try {
         Reply reply;

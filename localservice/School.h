@@ -2,6 +2,7 @@
 
 #include "localservice/Feature.h"
 
+#include <chrono>
 #include <mutex>
 
 namespace school {
@@ -21,7 +22,12 @@ struct HttpRequest {
 /// The stored school and all that can be asked of it: one call at a time, each in its own transaction.
 class School {
 public:
-    explicit School(const std::filesystem::path& folder) : m_db(folder) {}
+    /// A poll waits for `pollHold` before it is answered, so that polling loads no core.
+    explicit School(const std::filesystem::path& folder,
+                    std::chrono::milliseconds pollHold = std::chrono::milliseconds(250))
+        : m_db(folder), m_pollHold(pollHold)
+    {
+    }
 
     Reply answer(const HttpRequest& request);
 
@@ -35,6 +41,7 @@ public:
 private:
     std::mutex m_oneAtATime;
     Database m_db;
+    std::chrono::milliseconds m_pollHold;
 };
 
 } // namespace school

@@ -5,7 +5,8 @@
 using namespace school;
 
 TestService::TestService()
-    : m_school(m_folder.path().toStdString()), m_server(0, std::bind_front(&TestService::answer, this))
+    : m_school(m_folder.path().toStdString(), std::chrono::milliseconds(0)),
+      m_server(0, std::bind_front(&TestService::answer, this))
 {
     m_school.fillWithSample();
 }

@@ -19,6 +19,7 @@ public:
     ~TestService();
 
     QUrl address() const;
+    QString folder() const { return m_folder.path(); }
     school::School& school() { return m_school; }
 
     // From now on the path is answered so, and the school hears nothing of it.
