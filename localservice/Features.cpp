@@ -12,6 +12,8 @@ Feature timetableFeature();
 Feature noticeboardsFeature();
 Feature profileFeature();
 Feature seatingFeature();
+Feature feedbackFeature();
+Feature forumFeature();
 
 const std::vector<Feature>& allFeatures()
 {
@@ -23,6 +25,7 @@ const std::vector<Feature>& allFeatures()
         registerFeature(),
         profileFeature(),
         seatingFeature(),
+        accountsFeature(), groupsFeature(), registerFeature(), feedbackFeature(), forumFeature(),
     };
     return features;
 }

@@ -156,6 +156,41 @@ CREATE TABLE sanctions (
 
 -- Live feedback -------------------------------------------------------------------------------------------
 
+-- The students logged in to a group's two collections, in the order in which they came.
+CREATE TABLE feedback_answers (
+    id             INTEGER PRIMARY KEY AUTOINCREMENT,
+    teaching_group INTEGER NOT NULL REFERENCES teaching_groups ON DELETE CASCADE,
+    choice         INTEGER NOT NULL CHECK (choice IN (1, 2)), -- ABCD, written
+    student        INTEGER NOT NULL REFERENCES students ON DELETE CASCADE,
+    answer         TEXT, -- NULL until it is given
+    UNIQUE (teaching_group, choice, student)
+);
+
+CREATE TABLE fastest_fingers (
+    teaching_group INTEGER PRIMARY KEY REFERENCES teaching_groups ON DELETE CASCADE,
+    winner         INTEGER NOT NULL REFERENCES students ON DELETE CASCADE
+);
+
+-- Class forum ---------------------------------------------------------------------------------------------
+
+CREATE TABLE forum_topics (
+    id       INTEGER PRIMARY KEY AUTOINCREMENT,
+    author   INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    subject  TEXT NOT NULL,
+    class    TEXT NOT NULL,
+    title    TEXT NOT NULL,
+    question TEXT NOT NULL
+);
+CREATE INDEX forum_topics_by_class ON forum_topics (subject, class);
+
+CREATE TABLE forum_answers (
+    id     INTEGER PRIMARY KEY AUTOINCREMENT,
+    topic  INTEGER NOT NULL REFERENCES forum_topics ON DELETE CASCADE,
+    author INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    answer TEXT NOT NULL
+);
+CREATE INDEX forum_answers_by_topic ON forum_answers (topic);
+
 -- Gap analyses --------------------------------------------------------------------------------------------
 
 -- Revision ------------------------------------------------------------------------------------------------
