@@ -25,12 +25,31 @@ void FeedbackHub::enteraflhome()
     hub.text("recordfocusname").setValue(state().classfocus);
     hub.text("recordfocusname").setVisible(!isTutorGroup(state().subjectfocus));
 
+    m_collection.enter();
+    m_contest.enter({this, &FeedbackHub::returnFromTool});
+    armTool("abcdpad", {&m_collection, &FeedbackCollection::open, Pad::abcd});
+    armTool("writtenpad", {&m_collection, &FeedbackCollection::open, Pad::written});
+    armTool("fastestfingerpad", {&m_contest, &FastestFinger::open});
     for (const Choice& choice : choices)
         hub.button(choice.button).arm({this, &FeedbackHub::leaveFor, choice.screen});
     button("feedbackback").arm({this, &FeedbackHub::feedbackbackbuttonpress});
 
     hub.slideIn(state().afltransvalue.takeSide());
     hidebusyoverlay();
+}
+
+void FeedbackHub::armTool(const QString& buttonName, const Step& open)
+{
+    feedbackoption().button(buttonName).arm([this, open] {
+        feedbackoption().slideOut(Side::left);
+        overlay().showDimmer().then(open);
+    });
+}
+
+void FeedbackHub::returnFromTool()
+{
+    feedbackoption().slideIn(Side::left);
+    overlay().hideDimmer();
 }
 
 void FeedbackHub::leaveFor(ScreenId screen)

@@ -114,4 +114,9 @@ ScreenLayout {
             }
         }
     }
+
+    dialogs: [
+        WaitingDialog { objectName: "waitingmessage" },
+        FastestFingerDialog { objectName: "fastestfinger" }
+    ]
 }

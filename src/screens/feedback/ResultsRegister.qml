@@ -1,0 +1,44 @@
+import QtQuick
+import Ui
+
+ScreenLayout {
+    title: "Results"
+    subtitle: group + " · Going back to Live feedback clears these answers"
+
+    BackButton { objectName: "studentback" }
+
+    AnswerList {
+        emptyText: "Nobody was logged in"
+        emptyAdvice: "Students log in and answer on their own devices."
+    }
+
+    PageLabel {}
+
+    NextBar {
+        objectName: "studentforward"
+        buttonName: "studentforwardbutton"
+    }
+
+    dialogs: [
+        Dialog {
+            objectName: "feedbackviewer"
+            titleName: "targetdate"
+
+            TextBox {
+                objectName: "targetcomment"
+                caption: "Answer"
+                hint: "No answer"
+                readOnly: true
+                lines: 9
+                font.pixelSize: Theme.largeText
+            }
+
+            actions: Button {
+                objectName: "savesubject"
+                text: "Close"
+                primary: true
+            }
+        },
+        GraphDialog { objectName: "feedbackgraph" }
+    ]
+}
