@@ -1,6 +1,7 @@
 #include "screens/Screens.h"
 
 #include "screens/feedback/Screens.h"
+#include "screens/forum/Screens.h"
 #include "screens/groups/Screens.h"
 #include "screens/quizzes/Screens.h"
 #include "screens/profile/Screens.h"
@@ -25,4 +26,5 @@ void addAllScreens(AppController& app)
     addNoticeboardScreens(app);
     addProfileScreens(app);
     addSeatingScreens(app);
+    addForumScreens(app);
 }
