@@ -18,14 +18,10 @@ Feature forumFeature();
 const std::vector<Feature>& allFeatures()
 {
     static const std::vector<Feature> features{
-        accountsFeature(), groupsFeature(), registerFeature(), quizzesFeature(), skillsFeature(),
-        accountsFeature(), groupsFeature(), registerFeature(), timetableFeature(), noticeboardsFeature(),
-        accountsFeature(),
-        groupsFeature(),
-        registerFeature(),
-        profileFeature(),
-        seatingFeature(),
-        accountsFeature(), groupsFeature(), registerFeature(), feedbackFeature(), forumFeature(),
+        // In the order in which they fill the sample school.
+        accountsFeature(), groupsFeature(),    registerFeature(),     quizzesFeature(),
+        skillsFeature(),   timetableFeature(), noticeboardsFeature(), profileFeature(),
+        seatingFeature(),  feedbackFeature(),  forumFeature(),
     };
     return features;
 }

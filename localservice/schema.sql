@@ -195,7 +195,7 @@ CREATE INDEX forum_answers_by_topic ON forum_answers (topic);
 
 -- Revision ------------------------------------------------------------------------------------------------
 
--- Quizzes, skills tests and the forum ---------------------------------------------------------------------
+-- Quizzes and skills tests --------------------------------------------------------------------------------
 
 -- A quiz or a skills test. It belongs to a class, whichever of the class's teachers owns it.
 CREATE TABLE assessments (

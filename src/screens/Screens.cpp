@@ -3,15 +3,13 @@
 #include "screens/feedback/Screens.h"
 #include "screens/forum/Screens.h"
 #include "screens/groups/Screens.h"
-#include "screens/quizzes/Screens.h"
+#include "screens/noticeboards/Screens.h"
 #include "screens/profile/Screens.h"
+#include "screens/quizzes/Screens.h"
 #include "screens/register/Screens.h"
 #include "screens/seating/Screens.h"
 #include "screens/signin/Screens.h"
 #include "screens/skills/Screens.h"
-#include "screens/noticeboards/Screens.h"
-#include "screens/register/Screens.h"
-#include "screens/signin/Screens.h"
 #include "screens/timetable/Screens.h"
 
 void addAllScreens(AppController& app)

@@ -9,7 +9,7 @@ Panel {
     property alias titleName: title.objectName
     // Small print beside the actions, such as how to cancel.
     property alias note: note.text
-    property alias cardWidth: card.width
+    property int cardWidth: Theme.dialogWidth
     property int padding: Theme.padding
     property alias spacing: body.spacing
     property alias actions: actions.data
@@ -22,7 +22,7 @@ Panel {
         x: (Theme.displaySize - width) / 2
         // Centred, but clear of the recovery button in the top bar.
         y: Math.max(Theme.barHeight - Theme.gap, Math.round((Theme.displaySize - height) / 2))
-        width: Theme.dialogWidth
+        width: dialog.cardWidth
         height: column.height + 2 * dialog.padding
         radius: Theme.largeRadius
         color: Theme.card
