@@ -65,6 +65,33 @@ Group groupNamed(Database& db, const Account& teacher, const std::string& subjec
             .year = std::stoll(row[1])};
 }
 
+Group groupOfYearAndCentre(const Call& call, const std::string& centreVariable)
+{
+    const Group group = groupOf(call);
+    requireCentre(call, group.teacher, centreVariable);
+    requireYearOf(call, group);
+    return group;
+}
+
+Group tutoredGroupOf(const Call& call)
+{
+    const Account teacher = teacherOf(call);
+    requireCentre(call, teacher);
+    const auto subject = call.db.row("SELECT subject FROM teaching_groups"
+                                     " WHERE teacher = ? AND class = ? AND instr(subject, 'TUTOR')"
+                                     " ORDER BY is_tutor DESC, id",
+                                     {teacher.id, call.text("classname")});
+    return groupNamed(call.db, teacher, found(subject, "tutor group")[0], call.text("classname"));
+}
+
+void requireYearOf(const Call& call, const Group& group)
+{
+    // As texts, because a group's year need not be a number that fits anything.
+    require(call.db.number("SELECT year = ? FROM teaching_groups WHERE id = ?",
+                           {call.text("yeargroup"), group.id}) == 1,
+            "the group is of another year");
+}
+
 Group sampleGroup(Database& db, const std::string& subject, const std::string& className)
 {
     return groupNamed(db, accountNamed(db, "teacher", "DEMO", "TEACHER"), subject, className);
@@ -99,6 +126,15 @@ std::vector<Member> roster(Database& db, const Group& group)
                            .pp = row[9] == "1"});
     }
     return members;
+}
+
+Database::Rows gradesBySubject(Database& db, Id student, std::int64_t year)
+{
+    return db.rows(R"(SELECT subject, term1, term2, term3, term4, term5, term6, target
+                      FROM enrolments LEFT JOIN grades ON enrolment = id AND year = ?
+                      WHERE student = ? AND subject <> 'TUTOR' AND class IS NOT NULL
+                      ORDER BY subject)",
+                   {year, student});
 }
 
 Id enrol(Database& db, Id student, const std::string& subject, const std::string& className)

@@ -52,11 +52,20 @@ void requireCentre(const Call& call, const Account& account, const std::string& 
 Group groupOf(const Call& call);
 Group groupNamed(Database& db, const Account& teacher, const std::string& subject,
                  const std::string& className);
+/// The same group, refused unless `yeargroup` and the variable name its year and its centre.
+Group groupOfYearAndCentre(const Call& call, const std::string& centreVariable = "centrevalue");
+/// The group that `userid`, `classname` and `centrevalue` name, among those that the app takes for a tutor's.
+Group tutoredGroupOf(const Call& call);
+/// Refuses the call unless `yeargroup` names the group's own year.
+void requireYearOf(const Call& call, const Group& group);
 /// A group of the sample school's TEACHER.
 Group sampleGroup(Database& db, const std::string& subject, const std::string& className);
 
 /// The students of the group's centre and year who are in its subject and class, by name.
 std::vector<Member> roster(Database& db, const Group& group);
+
+/// The subjects in which the student has a class, but for TUTOR, by name: each with its six terms and target.
+Database::Rows gradesBySubject(Database& db, Id student, std::int64_t year);
 
 /// Puts the student into that class of the subject, out of any other. Gives the enrolment's id.
 Id enrol(Database& db, Id student, const std::string& subject, const std::string& className);
