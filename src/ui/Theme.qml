@@ -56,6 +56,14 @@ QtObject {
         { name: "Brown", fill: "#cfb49a" },
         { name: "Grey", fill: "#c3c9d3" }
     ]
+    // The cadrel charts. A row's tints let the ruled axis show through.
+    readonly property color chartStripe: "#0b14284f"
+    readonly property color chartHover: "#262450b8"
+    readonly property color chartPressed: "#402450b8"
+    readonly property color chartOver: "#6dbb88"
+    readonly property color chartUnder: "#e58b84"
+    readonly property int chartMarker: 6
+    readonly property int chartGlyph: 12
 
     readonly property string typeface: "Inter"
     readonly property string iconTypeface: "Material Icons"
