@@ -14,6 +14,8 @@ Feature profileFeature();
 Feature seatingFeature();
 Feature feedbackFeature();
 Feature forumFeature();
+Feature overviewsFeature();
+Feature cadrelFeature();
 
 const std::vector<Feature>& allFeatures()
 {
@@ -22,6 +24,7 @@ const std::vector<Feature>& allFeatures()
         accountsFeature(), groupsFeature(),    registerFeature(),     quizzesFeature(),
         skillsFeature(),   timetableFeature(), noticeboardsFeature(), profileFeature(),
         seatingFeature(),  feedbackFeature(),  forumFeature(),
+        accountsFeature(), groupsFeature(), registerFeature(), overviewsFeature(), cadrelFeature(),
     };
     return features;
 }

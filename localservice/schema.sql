@@ -123,6 +123,31 @@ CREATE TABLE reward_counts (
 
 -- Overview grids ------------------------------------------------------------------------------------------
 
+-- A locked column of a class overview, shared by all who teach the class. It never stops a teacher's save.
+CREATE TABLE column_locks (
+    centre   TEXT NOT NULL,
+    subject  TEXT NOT NULL,
+    class    TEXT NOT NULL,
+    year     INTEGER NOT NULL,
+    position INTEGER NOT NULL CHECK (position BETWEEN 1 AND 8),
+    PRIMARY KEY (centre, subject, class, year, position)
+);
+
+CREATE TABLE homework_grades (
+    enrolment INTEGER NOT NULL REFERENCES enrolments ON DELETE CASCADE,
+    year      INTEGER NOT NULL CHECK (year BETWEEN 7 AND 13),
+    term      INTEGER NOT NULL CHECK (term BETWEEN 1 AND 6),
+    task1     TEXT NOT NULL,
+    task2     TEXT NOT NULL,
+    task3     TEXT NOT NULL,
+    task4     TEXT NOT NULL,
+    task5     TEXT NOT NULL,
+    task6     TEXT NOT NULL,
+    task7     TEXT NOT NULL,
+    task8     TEXT NOT NULL,
+    PRIMARY KEY (enrolment, year, term)
+);
+
 -- Seating and sanctions plans -----------------------------------------------------------------------------
 
 CREATE TABLE desks (
