@@ -6,6 +6,9 @@
 #include "screens/noticeboards/Screens.h"
 #include "screens/profile/Screens.h"
 #include "screens/quizzes/Screens.h"
+#include "screens/cadrel/Screens.h"
+#include "screens/groups/Screens.h"
+#include "screens/overviews/Screens.h"
 #include "screens/register/Screens.h"
 #include "screens/seating/Screens.h"
 #include "screens/signin/Screens.h"
@@ -25,4 +28,6 @@ void addAllScreens(AppController& app)
     addProfileScreens(app);
     addSeatingScreens(app);
     addForumScreens(app);
+    addOverviewScreens(app);
+    addCadrelScreens(app);
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+class AppController;
+
+/// The cadrel overviews of a subject group and of the tutor group.
+void addCadrelScreens(AppController& app);
