@@ -279,7 +279,6 @@ TEST_F(OverviewTest, AStudentNotOpenedFromTheCadrelOverviewLeadsBackToTheTutorRe
 {
     open(studentGrid);
     app.app().state().cadrelclass.reset();
-    app.app().add({.position = ScreenId::tutorhome}); // where the build has no tutor record of its own
     tap("poback");
     EXPECT_EQ(app.screen(), 16);
 }
