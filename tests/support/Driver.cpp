@@ -1,6 +1,7 @@
 #include "support/Driver.h"
 
 #include "app/AppController.h"
+#include "platform/WebView.h"
 #include "screens/Screens.h"
 
 #include <QDeadlineTimer>
@@ -28,6 +29,8 @@ void Driver::prepareEnvironment()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("LC_ALL", "C.UTF-8");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
+    WebView::prepare();
 }
 
 Driver::Driver(const QUrl& serviceAddress, const QString& dataFolder)

@@ -10,6 +10,10 @@ namespace {
 /// A warning from QML, or from anywhere else in Qt, fails the test that caused it.
 void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
+    // The web engine says this where there is no display, and then draws in software.
+    if (message.startsWith("No suitable graphics backend found"))
+        return;
+
     if (type == QtFatalMsg)
         std::cerr << message.toStdString() << std::endl;
     else if (type == QtWarningMsg || type == QtCriticalMsg)
