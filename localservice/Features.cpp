@@ -16,6 +16,7 @@ Feature feedbackFeature();
 Feature forumFeature();
 Feature overviewsFeature();
 Feature cadrelFeature();
+Feature gapAnalysesFeature();
 
 const std::vector<Feature>& allFeatures()
 {
@@ -24,6 +25,10 @@ const std::vector<Feature>& allFeatures()
         accountsFeature(),  groupsFeature(),       registerFeature(), quizzesFeature(), skillsFeature(),
         timetableFeature(), noticeboardsFeature(), profileFeature(),  seatingFeature(), feedbackFeature(),
         forumFeature(),     overviewsFeature(),    cadrelFeature(),
+        accountsFeature(),
+        groupsFeature(),
+        registerFeature(),
+        gapAnalysesFeature(),
     };
     return features;
 }

@@ -218,6 +218,40 @@ CREATE INDEX forum_answers_by_topic ON forum_answers (topic);
 
 -- Gap analyses --------------------------------------------------------------------------------------------
 
+CREATE TABLE gap_analyses (
+    id      INTEGER PRIMARY KEY AUTOINCREMENT,
+    owner   INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    centre  TEXT NOT NULL,
+    subject TEXT NOT NULL,
+    year    INTEGER NOT NULL,
+    title   TEXT NOT NULL
+);
+CREATE INDEX gap_analyses_by_subject ON gap_analyses (centre, subject, year);
+
+-- Only the slots that hold any text.
+CREATE TABLE gap_skills (
+    analysis   INTEGER NOT NULL REFERENCES gap_analyses ON DELETE CASCADE,
+    skill      INTEGER NOT NULL CHECK (skill BETWEEN 1 AND 64),
+    objective  TEXT NOT NULL,
+    activity_a TEXT NOT NULL,
+    maximum    TEXT NOT NULL CHECK (maximum NOT GLOB '*[^0-9]*'),
+    answer_a   TEXT NOT NULL,
+    question   TEXT NOT NULL,
+    activity_b TEXT NOT NULL,
+    activity_c TEXT NOT NULL,
+    answer_b   TEXT NOT NULL,
+    answer_c   TEXT NOT NULL,
+    PRIMARY KEY (analysis, skill)
+);
+
+CREATE TABLE gap_marks (
+    analysis INTEGER NOT NULL REFERENCES gap_analyses ON DELETE CASCADE,
+    student  INTEGER NOT NULL REFERENCES students ON DELETE CASCADE,
+    skill    INTEGER NOT NULL CHECK (skill BETWEEN 1 AND 64),
+    mark     TEXT NOT NULL CHECK (mark <> '' AND mark NOT GLOB '*[^0-9]*'),
+    PRIMARY KEY (analysis, student, skill)
+) WITHOUT ROWID;
+
 -- Revision ------------------------------------------------------------------------------------------------
 
 -- Quizzes and skills tests --------------------------------------------------------------------------------
