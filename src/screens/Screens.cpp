@@ -3,6 +3,7 @@
 #include "screens/cadrel/Screens.h"
 #include "screens/feedback/Screens.h"
 #include "screens/forum/Screens.h"
+#include "screens/gapanalysis/Screens.h"
 #include "screens/groups/Screens.h"
 #include "screens/noticeboards/Screens.h"
 #include "screens/overviews/Screens.h"
@@ -29,4 +30,5 @@ void addAllScreens(AppController& app)
     addForumScreens(app);
     addOverviewScreens(app);
     addCadrelScreens(app);
+    addGapAnalysisScreens(app);
 }

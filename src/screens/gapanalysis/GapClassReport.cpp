@@ -1,0 +1,54 @@
+#include "screens/gapanalysis/GapClassReport.h"
+
+#include "app/AppController.h"
+#include "platform/WebView.h"
+#include "screens/gapanalysis/GapChoice.h"
+
+void GapClassReport::gapwebview()
+{
+    const Button closewindow = button("closewindow");
+    closewindow.arm({this, &GapClassReport::closeSwv});
+    closewindow.set("parked", false);
+    closewindow.fadeIn();
+    showbusyoverlay();
+
+    webView = WebView::open(app().display(), app().activity(), panel("webView"),
+                            app().service().address("gapwebview.php", query()),
+                            {this, &GapClassReport::onErrorgapwebview});
+}
+
+void GapClassReport::closeSwv()
+{
+    hidebusyoverlay();
+    closeView();
+}
+
+void GapClassReport::onErrorgapwebview()
+{
+    showNetworkError([this] { hidebusyoverlay(); });
+    closeView();
+}
+
+void GapClassReport::closeView()
+{
+    const Button closewindow = button("closewindow");
+    closewindow.disarm();
+    closewindow.fadeOut().then([closewindow] { closewindow.set("parked", true); });
+    webView->close();
+}
+
+void GapClassReport::gapwebviewprint()
+{
+    showbusyoverlay();
+    showPrintNotice([this] { hidebusyoverlay(); });
+    fetch("test2.php", query().add("teacherid", state().iduser));
+}
+
+Form GapClassReport::query() const
+{
+    return {{"centreid", state().centrevalue},
+            {"gapanalysisnumber", m_choice.gapanalysisnumber},
+            {"subject", state().subjectfocus},
+            {"classname", state().classfocus},
+            {"yeargroup", state().selectedyeargroup}};
+}
