@@ -22,13 +22,9 @@ const std::vector<Feature>& allFeatures()
 {
     static const std::vector<Feature> features{
         // In the order in which they fill the sample school.
-        accountsFeature(),  groupsFeature(),       registerFeature(), quizzesFeature(), skillsFeature(),
-        timetableFeature(), noticeboardsFeature(), profileFeature(),  seatingFeature(), feedbackFeature(),
-        forumFeature(),     overviewsFeature(),    cadrelFeature(),
-        accountsFeature(),
-        groupsFeature(),
-        registerFeature(),
-        gapAnalysesFeature(),
+        accountsFeature(),  groupsFeature(),       registerFeature(), quizzesFeature(),     skillsFeature(),
+        timetableFeature(), noticeboardsFeature(), profileFeature(),  seatingFeature(),     feedbackFeature(),
+        forumFeature(),     overviewsFeature(),    cadrelFeature(),   gapAnalysesFeature(),
     };
     return features;
 }
