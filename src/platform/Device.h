@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Callback.h"
+#include "platform/PictureSource.h"
 
 #include <QRandomGenerator>
 #include <QString>
@@ -10,6 +11,10 @@
 struct Device {
     static Device system();
 
+    bool canBrowseAndAddPictures() const { return browseGallery && !gallery.isEmpty(); }
+    /// Adds the picture as a new file, and tells whether that worked.
+    bool addToGallery(const QImage& picture) const;
+
     /// The folder that only this app uses.
     QString privateStorage;
     /// The folder that pictures are added to.
@@ -17,4 +22,6 @@ struct Device {
     Callback<const QUrl&> openInBrowser;
     /// For shuffles and draws; never for secrets.
     QRandomGenerator random;
+    PictureSource browseGallery;
+    PictureSource takePhoto;
 };

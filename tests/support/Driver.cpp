@@ -5,6 +5,7 @@
 #include "screens/Screens.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -22,6 +23,15 @@ double opacityOnDisplay(const QQuickItem* item)
     return item ? item->opacity() * opacityOnDisplay(item->parentItem()) : 1;
 }
 
+/// Stands in for the user at the file dialog, who cancels when there is nothing to choose.
+PictureChoice newestPictureIn(const QDir& folder)
+{
+    const auto files = folder.entryInfoList({"*.jpg", "*.jpeg", "*.png"}, QDir::Files, QDir::Time);
+    if (files.isEmpty())
+        return {PictureChoice::Outcome::cancelled};
+    return {PictureChoice::Outcome::chosen, files.first().filePath()};
+}
+
 } // namespace
 
 void Driver::prepareEnvironment()
@@ -34,10 +44,13 @@ void Driver::prepareEnvironment()
 }
 
 Driver::Driver(const QUrl& serviceAddress, const QString& dataFolder)
-    : m_device{.privateStorage = dataFolder,
-               .gallery = dataFolder,
-               .openInBrowser = [this](const QUrl& address) { m_browsed += address; },
-               .random = QRandomGenerator::securelySeeded()},
+    : m_device{
+          .privateStorage = dataFolder,
+          .gallery = dataFolder,
+          .openInBrowser = [this](const QUrl& address) { m_browsed += address; },
+          .random = QRandomGenerator::securelySeeded(),
+          .browseGallery = [dataFolder](QQuickItem*, auto answer) { answer(newestPictureIn(dataFolder)); },
+          .takePhoto = [](QQuickItem*, auto answer) { answer({PictureChoice::Outcome::failed}); }},
       m_app(
           std::make_unique<AppController>(Settings{serviceAddress, CONTACT_ADDRESS}, m_device, Clock::manual))
 {

@@ -37,7 +37,8 @@ public:
     /// Call before the QGuiApplication is made.
     static void prepareEnvironment();
 
-    /// `dataFolder` takes the place of the app's private storage and of the gallery.
+    /// `dataFolder` takes the place of the app's private storage and of the gallery. Browsing the gallery
+    /// chooses its newest picture, and there is no camera.
     Driver(const QUrl& serviceAddress, const QString& dataFolder);
     ~Driver();
 
