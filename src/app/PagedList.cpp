@@ -14,7 +14,8 @@ void PagedList::enter(Steps steps)
     const Panel arrow = panel(m_names.arrow);
     arrow.hide();
     arrow.button(m_names.arrowButton).arm({this, &PagedList::forwardbuttonpress});
-    button(m_names.back).arm({this, &PagedList::backbuttonpress});
+    if (!m_names.back.isEmpty())
+        button(m_names.back).arm({this, &PagedList::backbuttonpress});
     listPanel().park();
     restart();
 }

@@ -13,6 +13,7 @@ public:
         QString panel;
         /// The rows' names without their numbers.
         QString rows;
+        /// Empty where the screen keeps the back button, and calls backbuttonpress() itself.
         QString back;
         QString arrow = "forward";
         QString arrowButton = "forwardbutton";
