@@ -17,6 +17,7 @@ Feature forumFeature();
 Feature overviewsFeature();
 Feature cadrelFeature();
 Feature gapAnalysesFeature();
+Feature revisionFeature();
 
 const std::vector<Feature>& allFeatures()
 {
@@ -25,6 +26,10 @@ const std::vector<Feature>& allFeatures()
         accountsFeature(),  groupsFeature(),       registerFeature(), quizzesFeature(),     skillsFeature(),
         timetableFeature(), noticeboardsFeature(), profileFeature(),  seatingFeature(),     feedbackFeature(),
         forumFeature(),     overviewsFeature(),    cadrelFeature(),   gapAnalysesFeature(),
+        accountsFeature(),
+        groupsFeature(),
+        registerFeature(),
+        revisionFeature(),
     };
     return features;
 }
