@@ -64,6 +64,12 @@ QtObject {
     readonly property color chartUnder: "#e58b84"
     readonly property int chartMarker: 6
     readonly property int chartGlyph: 12
+    // The drawing board.
+    readonly property color paperLine: "#9fb4d8"
+    readonly property color paperDot: "#5f7299"
+    readonly property color bluePaper: "#d6e8fb"
+    readonly property color instrumentFill: "#99e6edfc"
+    readonly property color compassArm: "#000000"
 
     readonly property string typeface: "Inter"
     readonly property string iconTypeface: "Material Icons"
