@@ -11,6 +11,7 @@
 #include "screens/quizzes/Screens.h"
 #include "screens/register/Screens.h"
 #include "screens/seating/Screens.h"
+#include "screens/revision/Screens.h"
 #include "screens/signin/Screens.h"
 #include "screens/skills/Screens.h"
 #include "screens/timetable/Screens.h"
@@ -31,4 +32,5 @@ void addAllScreens(AppController& app)
     addOverviewScreens(app);
     addCadrelScreens(app);
     addGapAnalysisScreens(app);
+    addRevisionScreens(app);
 }

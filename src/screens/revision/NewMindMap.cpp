@@ -1,0 +1,92 @@
+#include "screens/revision/NewMindMap.h"
+
+#include "app/BlockedWords.h"
+#include "drawing/Symbol11_249.h"
+
+#include <QBuffer>
+
+namespace {
+
+QByteArray asJpeg(const QImage& picture)
+{
+    constexpr int quality = 100;
+    QBuffer buffer;
+    picture.save(&buffer, "JPEG", quality);
+    return buffer.data();
+}
+
+} // namespace
+
+void NewMindMap::begin(Symbol11_249& board)
+{
+    img_mc = &board;
+    img_mc->showTools();
+    mindmapsavedfilename.clear();
+    titletext().clear();
+    button("savepicture.savepicture").arm({this, &NewMindMap::savepicturepress});
+}
+
+void NewMindMap::savepicturepress()
+{
+    panel("img_mc.selectedcolourdot").setX(displaySize);
+    if (mindmapsavedalready()) {
+        showbusyoverlay().then({this, &NewMindMap::uploadPicture});
+        return;
+    }
+
+    showbusyoverlay();
+    mindmapsavemessage().button("yesbutton").arm({this, &NewMindMap::mindmapsaveyesbuttonpress});
+    mindmapsavemessage().closeOn("nobutton", [this] { hidebusyoverlay(); });
+    mindmapsavemessage().open();
+}
+
+void NewMindMap::mindmapsaveyesbuttonpress()
+{
+    const QString title = titletext().value().toUpper();
+    titletext().setValue(title.isEmpty() || isBlockedTitle(title) ? "Mind Map" : title);
+    mindmapsavemessage().close().then({this, &NewMindMap::createdfilename});
+}
+
+void NewMindMap::createdfilename()
+{
+    const Form form = state().groupForm().add(
+        {{"titletext", titletext().value()}, {"yeargroup", state().selectedyeargroup}});
+    request("savedpicture2.php", form)
+        .onBody({this, &NewMindMap::onLoginCompletemindmapsaved4b})
+        .onFailure({this, &NewMindMap::onError});
+}
+
+void NewMindMap::onLoginCompletemindmapsaved4b(const QByteArray& reply)
+{
+    const QString baseName = Form::decode(reply).value(u"success").value_or("");
+    if (baseName.isEmpty() || baseName == "false")
+        return onError();
+
+    mindmapsavedfilename = baseName + ".jpeg";
+    uploadPicture();
+}
+
+void NewMindMap::uploadPicture()
+{
+    img_mc->hideTools();
+    upload("save_img.php", {{"name", mindmapsavedfilename}}, asJpeg(img_mc->picture()))
+        .onBody([this](const QByteArray&) { saved(); })
+        .onFailure({this, &NewMindMap::onError});
+}
+
+void NewMindMap::saved()
+{
+    qInfo("file saved");
+    img_mc->showTools();
+    hidebusyoverlay();
+    mindmapsavemessage().park();
+}
+
+void NewMindMap::onError()
+{
+    // Recovery would start the board fresh, so there has to be another way back to the drawing.
+    qInfo("The mind map could not be saved");
+    img_mc->showTools();
+    mindmapsavemessage().park();
+    showNetworkError([this] { hidebusyoverlay(); });
+}

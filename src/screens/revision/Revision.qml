@@ -1,0 +1,153 @@
+import QtQuick
+import Drawing
+import Ui
+
+ScreenLayout {
+    title: "Revision"
+
+    BackButton { objectName: "revisionback" }
+
+    Icon {
+        objectName: "world"
+        x: 370.55
+        y: 737.2
+        size: Theme.largeIcon
+        glyph: "public"
+        color: Theme.edge
+    }
+
+    RevisionMenu { objectName: "revisionmenu"; x: Theme.parked }
+    CardListPanel { objectName: "revisioncardedit"; x: Theme.parked }
+    DeckCard { objectName: "revisioncard"; x: Theme.parked }
+    MindMapListPanel { objectName: "mindmapedit"; x: Theme.parked }
+
+    NextBar {
+        objectName: "revisionforward"
+        buttonName: "forwardbutton3"
+    }
+
+    Board {
+        id: board
+        objectName: "img_mc"
+    }
+
+    // Rides on the board, in the board's coordinates.
+    Item {
+        x: board.x
+        y: board.y
+        opacity: board.opacity
+
+        BarSubtitle {
+            y: Theme.barHeight / 2 + Theme.smallGap - parent.y
+            visible: report.visible
+            text: group + " · Mind map"
+        }
+
+        Panel {
+            id: report
+            objectName: "reportmindmap"
+            x: 420
+            width: Theme.displaySize - 420
+            height: Theme.controlHeight
+            visible: false
+
+            Button {
+                objectName: "reportmap"
+                x: parent.width - Theme.margin - width
+                width: Theme.displaySize - Theme.margin - board.toolsX
+                text: "Report this mind map"
+                glyph: "flag"
+            }
+        }
+    }
+
+    Panel {
+        id: savePanel
+        objectName: "savepicture"
+
+        readonly property int restingX: 30
+
+        x: Theme.parked
+
+        BarSubtitle {
+            x: Theme.titleX - savePanel.restingX
+            text: group + " · New mind map"
+        }
+
+        Button {
+            objectName: "savepicture"
+            x: board.toolsX - savePanel.restingX
+            y: Theme.actionsY
+            width: Theme.displaySize - Theme.margin - board.toolsX
+            text: "Save mind map"
+            glyph: "save"
+            primary: true
+        }
+    }
+
+    dialogs: [
+        CardDialog {
+            objectName: "addrevision"
+            title: "Add a revision card"
+            saveName: "savesubject"
+        },
+        CardDialog {
+            objectName: "editrevision"
+            title: "Edit the revision card"
+            saveName: "saverevision"
+        },
+        ConfirmDialog {
+            objectName: "revisiondeletemessage"
+            title: "Delete this card?"
+            question: "It will be taken out of every deck, for good."
+
+            Row {
+                spacing: Theme.tinyGap
+
+                Caption { text: "Card" }
+                Caption { objectName: "targetnumber" }
+            }
+
+            Paragraph {
+                objectName: "targetdate"
+                maximumLineCount: 8
+                strong: true
+            }
+        },
+        ConfirmDialog {
+            objectName: "mindmapdeletemessage"
+            title: "Delete this mind map?"
+            question: "Nobody will be able to open it again."
+
+            Paragraph {
+                objectName: "titletext"
+                maximumLineCount: 4
+                strong: true
+            }
+        },
+        Dialog {
+            objectName: "mindmapsavemessage"
+            title: "Save the mind map"
+
+            Field {
+                objectName: "titletext"
+                caption: "Title"
+                defaultButton: saveMap
+            }
+
+            actions: [
+                Button {
+                    objectName: "nobutton"
+                    text: "Not yet"
+                },
+                Button {
+                    id: saveMap
+                    objectName: "yesbutton"
+                    text: "Save"
+                    glyph: "save"
+                    primary: true
+                }
+            ]
+        }
+    ]
+}

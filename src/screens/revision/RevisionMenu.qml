@@ -1,0 +1,106 @@
+import QtQuick
+import Ui
+
+Panel {
+    component Heading: Label {
+        height: Theme.compactHeight
+        font.pixelSize: Theme.largeText
+        strong: true
+    }
+
+    component WideTile: MenuTile {
+        width: (Theme.contentWidth - Theme.gap) / 2
+    }
+
+    SubjectLine { id: subject }
+
+    BarSubtitle {
+        objectName: "recordfocusname"
+        x: subject.x + subject.width + Theme.tinyGap
+        width: Theme.displaySize - Theme.titleX - x
+    }
+
+    Column {
+        x: Theme.margin
+        y: Theme.contentTop
+        spacing: Theme.smallGap
+
+        Heading { text: "Revision cards" }
+
+        Grid {
+            columns: 2
+            spacing: Theme.gap
+            bottomPadding: Theme.gap
+
+            WideTile {
+                objectName: "addrevision"
+                glyph: "edit_note"
+                text: "Write your cards"
+                description: "Add, edit and delete questions and answers"
+            }
+
+            WideTile {
+                objectName: "myrevision"
+                glyph: "style"
+                text: "Revise from your own cards"
+                description: "The cards you wrote for this group"
+            }
+
+            Item {
+                width: classTile.width
+                height: classTile.height
+
+                WideTile {
+                    id: classTile
+                    objectName: "classrevision"
+                    glyph: "groups"
+                    description: "Everyone's cards for this group"
+                    Accessible.name: classCaption.text
+                }
+
+                Label {
+                    id: classCaption
+                    objectName: "globalorclass"
+                    x: classTile.padding
+                    y: 85
+                    font.pixelSize: Theme.largeText
+                    strong: true
+                }
+            }
+
+            WideTile {
+                objectName: "globalrevision"
+                glyph: "public"
+                text: "Revise from global cards"
+                description: "This subject's cards from every school"
+            }
+        }
+
+        Heading { text: "Mind maps" }
+
+        Row {
+            spacing: Theme.gap
+
+            MenuTile {
+                objectName: "addmindmap"
+                glyph: "gesture"
+                text: "Your mind maps"
+                description: "Draw, view and delete"
+            }
+
+            MenuTile {
+                objectName: "revisemindmap"
+                glyph: "groups"
+                text: "Class mind maps"
+                description: "Everyone's for this group"
+            }
+
+            MenuTile {
+                objectName: "revisemindmapglobal"
+                glyph: "public"
+                text: "Global mind maps"
+                description: "Same year, every school"
+            }
+        }
+    }
+}

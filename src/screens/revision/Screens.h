@@ -1,0 +1,6 @@
+#pragma once
+
+class AppController;
+
+/// Revision cards and mind maps.
+void addRevisionScreens(AppController& app);
