@@ -25,11 +25,7 @@ const std::vector<Feature>& allFeatures()
         // In the order in which they fill the sample school.
         accountsFeature(),  groupsFeature(),       registerFeature(), quizzesFeature(),     skillsFeature(),
         timetableFeature(), noticeboardsFeature(), profileFeature(),  seatingFeature(),     feedbackFeature(),
-        forumFeature(),     overviewsFeature(),    cadrelFeature(),   gapAnalysesFeature(),
-        accountsFeature(),
-        groupsFeature(),
-        registerFeature(),
-        revisionFeature(),
+        forumFeature(),     overviewsFeature(),    cadrelFeature(),   gapAnalysesFeature(), revisionFeature(),
     };
     return features;
 }
