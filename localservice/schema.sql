@@ -254,6 +254,49 @@ CREATE TABLE gap_marks (
 
 -- Revision ------------------------------------------------------------------------------------------------
 
+
+CREATE TABLE revision_cards (
+    id       INTEGER PRIMARY KEY AUTOINCREMENT,
+    owner    INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    subject  TEXT NOT NULL,
+    class    TEXT NOT NULL,
+    question TEXT NOT NULL,
+    answer   TEXT NOT NULL
+);
+CREATE INDEX revision_cards_by_class ON revision_cards (subject, class, owner);
+
+CREATE TABLE mind_maps (
+    id      INTEGER PRIMARY KEY AUTOINCREMENT,
+    owner   INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    subject TEXT NOT NULL,
+    class   TEXT NOT NULL,
+    year    TEXT NOT NULL,
+    title   TEXT NOT NULL,
+    name    TEXT NOT NULL UNIQUE -- the picture's, without its ending
+);
+CREATE INDEX mind_maps_by_class ON mind_maps (subject, class, owner);
+
+CREATE TABLE mind_map_pictures (
+    map  INTEGER PRIMARY KEY REFERENCES mind_maps ON DELETE CASCADE,
+    jpeg BLOB NOT NULL
+);
+
+-- A report keeps what was reported, also after that has been changed or deleted.
+CREATE TABLE card_reports (
+    id       INTEGER PRIMARY KEY AUTOINCREMENT,
+    reporter INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    subject  TEXT NOT NULL,
+    year     TEXT NOT NULL,
+    question TEXT NOT NULL,
+    answer   TEXT NOT NULL
+);
+
+CREATE TABLE mind_map_reports (
+    id       INTEGER PRIMARY KEY AUTOINCREMENT,
+    reporter INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    name     TEXT NOT NULL
+);
+
 -- Quizzes and skills tests --------------------------------------------------------------------------------
 
 -- A quiz or a skills test. It belongs to a class, whichever of the class's teachers owns it.
@@ -301,49 +344,6 @@ CREATE TABLE skill_ratings (
     colour  INTEGER NOT NULL CHECK (colour BETWEEN 1 AND 3), -- red, amber, green
     PRIMARY KEY (skill, student)
 );
-CREATE TABLE revision_cards (
-    id       INTEGER PRIMARY KEY AUTOINCREMENT,
-    owner    INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
-    subject  TEXT NOT NULL,
-    class    TEXT NOT NULL,
-    question TEXT NOT NULL,
-    answer   TEXT NOT NULL
-);
-CREATE INDEX revision_cards_by_class ON revision_cards (subject, class, owner);
-
-CREATE TABLE mind_maps (
-    id      INTEGER PRIMARY KEY AUTOINCREMENT,
-    owner   INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
-    subject TEXT NOT NULL,
-    class   TEXT NOT NULL,
-    year    TEXT NOT NULL,
-    title   TEXT NOT NULL,
-    name    TEXT NOT NULL UNIQUE -- the picture's, without its ending
-);
-CREATE INDEX mind_maps_by_class ON mind_maps (subject, class, owner);
-
-CREATE TABLE mind_map_pictures (
-    map  INTEGER PRIMARY KEY REFERENCES mind_maps ON DELETE CASCADE,
-    jpeg BLOB NOT NULL
-);
-
--- A report keeps what was reported, also after that has been changed or deleted.
-CREATE TABLE card_reports (
-    id       INTEGER PRIMARY KEY AUTOINCREMENT,
-    reporter INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
-    subject  TEXT NOT NULL,
-    year     TEXT NOT NULL,
-    question TEXT NOT NULL,
-    answer   TEXT NOT NULL
-);
-
-CREATE TABLE mind_map_reports (
-    id       INTEGER PRIMARY KEY AUTOINCREMENT,
-    reporter INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
-    name     TEXT NOT NULL
-);
-
--- Quizzes, skills tests and the forum ---------------------------------------------------------------------
 
 -- Timetables ----------------------------------------------------------------------------------------------
 

@@ -27,6 +27,16 @@ Form AppState::groupForm() const
     return {{"userid", iduser}, {"subject", subjectfocus}, {"classname", classfocus}};
 }
 
+Form AppState::groupAndCentreForm() const
+{
+    return groupForm().add("centrevalue", centrevalue);
+}
+
+Form AppState::groupCentreAndYearForm() const
+{
+    return groupAndCentreForm().add("yeargroup", selectedyeargroup);
+}
+
 QString AppState::groupCaption() const
 {
     return (subjectfocus + ' ' + classfocus).trimmed();

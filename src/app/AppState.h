@@ -56,6 +56,9 @@ struct AppState {
 
     /// How most requests begin: `userid`, `subject` and `classname` of the group in focus.
     Form groupForm() const;
+    /// The same with `centrevalue`, and that again with the group's `yeargroup`.
+    Form groupAndCentreForm() const;
+    Form groupCentreAndYearForm() const;
     /// The group in focus as a subtitle: "MATHS 10A".
     QString groupCaption() const;
 };

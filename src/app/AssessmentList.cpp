@@ -28,18 +28,6 @@ void AssessmentList::enter(Steps steps)
     PagedList::enter(std::move(steps));
 }
 
-void AssessmentList::armRows(const QString& buttonName, const Callback<int>& handler) const
-{
-    for (int number = 1; number <= rows; ++number)
-        row(number).button(buttonName).arm([handler, number] { handler(number); });
-}
-
-void AssessmentList::leaveForHub() const
-{
-    state().afltransvalue.set();
-    moveTo(ScreenId::aflhome);
-}
-
 void AssessmentList::showOwnedPage(const ListReply& page)
 {
     for (int number = 1; number <= rows; ++number) {
@@ -73,14 +61,6 @@ int AssessmentList::idNumber(int row) const
 void AssessmentList::save(const QString& script, const Form& form) const
 {
     request(script, form).onDone({this, &PagedList::slideOutAndReload});
-}
-
-void AssessmentList::askToDelete(const QString& dialogName, int row, Step yes) const
-{
-    const Dialog question = dialog(dialogName);
-    question.text("titletext").setValue(title(row).value());
-    question.ask(std::move(yes), [this] { hidebusyoverlay(); });
-    showbusyoverlay();
 }
 
 void AssessmentList::remove(const QString& script, const Form::Variable& item)

@@ -13,9 +13,6 @@ public:
     AssessmentList(AppController& app, QString panelName, QString backName, BackFlag* arrival = nullptr);
 
     void enter(Steps steps);
-    /// Arms the button of that name in every row. The handler is given the row's number.
-    void armRows(const QString& buttonName, const Callback<int>& handler) const;
-    void leaveForHub() const;
 
     /// The end of a load whose reply ends with the rows' owners, who alone may edit and delete.
     void showOwnedPage(const ListReply& page);
@@ -30,7 +27,6 @@ public:
     /// Sends a save, and loads the page in view again once it is done.
     void save(const QString& script, const Form& form) const;
 
-    void askToDelete(const QString& dialogName, int row, Step yes) const;
     /// Slides the list out and sends a delete, and loads the first page once it is done.
     void remove(const QString& script, const Form::Variable& item);
     void fadeOutArrow() const { panel("forward").fadeOut(); }

@@ -20,6 +20,12 @@ void PagedList::enter(Steps steps)
     restart();
 }
 
+void PagedList::armRows(const QString& buttonName, const Callback<int>& handler) const
+{
+    for (int number = 1; number <= size(); ++number)
+        row(number).button(buttonName).arm([handler, number] { handler(number); });
+}
+
 Transition& PagedList::showPage(std::optional<int> total)
 {
     setTotal(total);
@@ -66,6 +72,21 @@ void PagedList::restart()
     toFirstPage();
     showLabel();
     m_steps.load();
+}
+
+void PagedList::askToDelete(const QString& dialogName, int number, Step yes) const
+{
+    const Dialog question = dialog(dialogName);
+    question.text("titletext").setValue(row(number).text("importantsubject").value());
+    showbusyoverlay();
+    question.ask(std::move(yes), [this] { hidebusyoverlay(); });
+}
+
+void PagedList::sendDelete(const QString& script, const Form& form)
+{
+    listPanel().slideOut(Side::left);
+    panel(m_names.arrow).fadeOut();
+    request(script, form).onDone({this, &PagedList::restart});
 }
 
 void PagedList::forwardbuttonpress()

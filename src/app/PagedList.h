@@ -37,6 +37,9 @@ public:
     Panel listPanel() const { return panel(m_names.panel); }
     Panel row(int number) const { return listPanel().panel(numbered(m_names.rows, number)); }
 
+    /// Arms the button of that name in every row. The handler is given the row's number.
+    void armRows(const QString& buttonName, const Callback<int>& handler) const;
+
     /// The end of a load: shows the rows and the arrow by the total, hides the overlay, and slides in.
     Transition& showPage(std::optional<int> total);
     void showRows() const;
@@ -50,6 +53,11 @@ public:
     void restart();
     /// Slides the list out and then loads the page before, which comes in from the other side.
     void turnBack(Side to);
+
+    /// Asks whether to delete a row, with the row's `importantsubject` as the question's `titletext`.
+    void askToDelete(const QString& dialogName, int number, Step yes) const;
+    /// Slides the list away while the delete is out, and then starts again from the first page.
+    void sendDelete(const QString& script, const Form& form);
 
     void forwardbuttonpress();
     void backbuttonpress();

@@ -50,6 +50,22 @@ Step Presenter::movingTo(ScreenId position) const
     return {this, &Presenter::moveTo, position};
 }
 
+Step Presenter::returningToMenu() const
+{
+    return [this] {
+        state().teacherbackvalue.set();
+        moveTo(ScreenId::subjecthome2);
+    };
+}
+
+Step Presenter::returningToHub() const
+{
+    return [this] {
+        state().afltransvalue.set();
+        moveTo(ScreenId::aflhome);
+    };
+}
+
 const BusyOverlay& Presenter::overlay() const
 {
     return m_app.overlay();

@@ -42,6 +42,9 @@ protected:
     void moveTo(ScreenId position) const;
     /// The move as a step, for the end of a transition.
     Step movingTo(ScreenId position) const;
+    /// The same for the ways back to the group menu and the feedback hub, which then come in from the left.
+    Step returningToMenu() const;
+    Step returningToHub() const;
 
     const BusyOverlay& overlay() const;
     Transition& showbusyoverlay() const { return overlay().show(); }

@@ -24,7 +24,7 @@ void FastestFinger::awaitWinner()
 Request FastestFinger::rocknroll()
 {
     qDebug("Checking for winner");
-    return request("feedbackfastchecking2.php", state().groupForm().add("centrevalue", state().centrevalue))
+    return request("feedbackfastchecking2.php", state().groupAndCentreForm())
         .onStatus({this, &FastestFinger::onLoginCompletefastlogin})
         .onFailure({this, &FastestFinger::onFinishloaderfastloginerror});
 }

@@ -43,10 +43,7 @@ void NameSpinner::enternamespinner()
 
 void NameSpinner::loadNames()
 {
-    const Form form = state()
-                          .groupForm()
-                          .add("centrevalue", state().centrevalue)
-                          .add(m_batches.itemNumbers("studentnumber"));
+    const Form form = state().groupAndCentreForm().add(m_batches.itemNumbers("studentnumber"));
     request("studentnameb2.php", form).onList({this, &NameSpinner::onLoginCompletestudentnamespin});
 }
 

@@ -5,15 +5,13 @@
 void ForumTopics::enterforumtopics()
 {
     m_list.listPanel().button("addtolist").arm({this, &ForumTopics::forumaddtolistbuttonpress});
-    for (int row = 1; row <= rows; ++row) {
-        m_list.row(row).button("openforum").arm({this, &ForumTopics::openforumbuttonpress, row});
-        m_list.row(row).button("deletedate").arm({this, &ForumTopics::forumdelbuttonpress, row});
-    }
+    m_list.armRows("openforum", {this, &ForumTopics::openforumbuttonpress});
+    m_list.armRows("deletedate", {this, &ForumTopics::forumdelbuttonpress});
 
     forumview().field("importantsubject").restrict("A-Z ");
     forumview().closeOn("submitdate", {this, &ForumTopics::forumdonebuttonpress});
 
-    m_list.enter({.load = {this, &ForumTopics::loadforum}, .leave = {this, &ForumTopics::leaveForHub}});
+    m_list.enter({.load = {this, &ForumTopics::loadforum}, .leave = returningToHub()});
 }
 
 void ForumTopics::loadforum()
@@ -42,12 +40,6 @@ void ForumTopics::openforumbuttonpress(int row)
     showbusyoverlay().then(movingTo(ScreenId::forumanswers));
 }
 
-void ForumTopics::leaveForHub()
-{
-    state().afltransvalue.set();
-    moveTo(ScreenId::aflhome);
-}
-
 void ForumTopics::forumaddtolistbuttonpress()
 {
     m_list.listPanel().slideOut(Side::left);
@@ -68,18 +60,12 @@ void ForumTopics::forumdonebuttonpress()
 
 void ForumTopics::forumdelbuttonpress(int row)
 {
-    const Dialog forumdeletemessage = dialog("forumdeletemessage");
-    forumdeletemessage.text("titletext").setValue(m_list.row(row).text("importantsubject").value());
-    showbusyoverlay();
-    forumdeletemessage.ask({this, &ForumTopics::forumdelete, row}, [this] { hidebusyoverlay(); });
+    m_list.askToDelete("forumdeletemessage", row, {this, &ForumTopics::forumdelete, row});
 }
 
 void ForumTopics::forumdelete(int row)
 {
-    m_list.listPanel().slideOut(Side::left);
-    panel("forward").fadeOut();
-    request("forumdelete2.php", subjectForm().add("datenumber", m_list.itemNumber(row)))
-        .onDone({&m_list, &PagedList::restart});
+    m_list.sendDelete("forumdelete2.php", subjectForm().add("datenumber", m_list.itemNumber(row)));
 }
 
 Form ForumTopics::subjectForm() const

@@ -24,7 +24,6 @@ private:
     void loadforum();
     void onLoginCompleteforum(const ListReply& page);
     void openforumbuttonpress(int row);
-    void leaveForHub();
 
     void forumaddtolistbuttonpress();
     void forumdonebuttonpress();

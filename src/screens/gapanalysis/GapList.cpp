@@ -12,16 +12,13 @@ GapList::GapList(AppController& app)
 void GapList::entergapanalysislist()
 {
     m_list.listPanel().button("addtolist").arm({this, &GapList::gapanalysisaddtolistbuttonpress});
-    for (int row = 1; row <= rows; ++row) {
-        const Panel card = m_list.row(row);
-        card.button("deletedate").arm({this, &GapList::gapanalysisdelbuttonpress, row});
-        card.button("editsubject").arm({this, &GapList::opengapanalysisbuttonpress, row});
-        card.button("openforum").arm({this, &GapList::gapanalysisanalysebuttonpress, row});
-    }
+    m_list.armRows("deletedate", {this, &GapList::gapanalysisdelbuttonpress});
+    m_list.armRows("editsubject", {this, &GapList::opengapanalysisbuttonpress});
+    m_list.armRows("openforum", {this, &GapList::gapanalysisanalysebuttonpress});
 
     m_editor.enter({.opened = [this] { m_list.listPanel().slideOut(Side::left); },
                     .finished = {this, &GapList::returnFromEditor}});
-    m_list.enter({.load = {this, &GapList::loadgapanalysis}, .leave = {this, &GapList::leaveForHub}});
+    m_list.enter({.load = {this, &GapList::loadgapanalysis}, .leave = returningToHub()});
 }
 
 void GapList::loadgapanalysis()
@@ -45,12 +42,6 @@ void GapList::onLoginCompletegap(const ListReply& page)
     }
     qDebug() << gapanalysis.front();
     m_list.showPage(page.integer(total));
-}
-
-void GapList::leaveForHub()
-{
-    state().afltransvalue.set();
-    moveTo(ScreenId::aflhome);
 }
 
 void GapList::choose(int row)
@@ -87,17 +78,12 @@ void GapList::returnFromEditor()
 
 void GapList::gapanalysisdelbuttonpress(int row)
 {
-    const Dialog question = dialog("gapanalysisdeletemessage");
-    question.text("titletext").setValue(importantsubject(row).value());
-    showbusyoverlay();
-    question.ask({this, &GapList::gapanalysisyesbuttonpress, row}, [this] { hidebusyoverlay(); });
+    m_list.askToDelete("gapanalysisdeletemessage", row, {this, &GapList::gapanalysisyesbuttonpress, row});
 }
 
 void GapList::gapanalysisyesbuttonpress(int row)
 {
-    m_list.listPanel().slideOut(Side::left);
-    panel("forward").fadeOut();
     const Form form =
         gapScope(state()).add({{"userid", state().iduser}, {"datenumber", gapanalysis.at(row - 1)}});
-    request("gapanalysisdelete.php", form).onDone({&m_list, &PagedList::restart});
+    m_list.sendDelete("gapanalysisdelete.php", form);
 }

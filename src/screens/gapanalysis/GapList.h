@@ -19,7 +19,6 @@ private:
 
     void loadgapanalysis();
     void onLoginCompletegap(const ListReply& page);
-    void leaveForHub();
 
     void choose(int row);
     void gapanalysisanalysebuttonpress(int row);

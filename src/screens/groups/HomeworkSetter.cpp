@@ -38,10 +38,9 @@ void HomeworkSetter::homeworkdonebuttonpress()
         return;
     }
 
-    const Form form = state().groupForm().add({{"centrevalue", state().centrevalue},
-                                               {"yeargroup", state().selectedyeargroup},
-                                               {"task", escapetext(task)},
-                                               {"dueday", homeworkview().text("homeworkday").value()},
-                                               {"duemonth", homeworkview().text("homeworkmonth").value()}});
+    const Form form =
+        state().groupCentreAndYearForm().add({{"task", escapetext(task)},
+                                              {"dueday", homeworkview().text("homeworkday").value()},
+                                              {"duemonth", homeworkview().text("homeworkmonth").value()}});
     request("homeworksetter2.php", form).onDone([this] { hidebusyoverlay(); });
 }

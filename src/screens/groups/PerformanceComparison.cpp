@@ -10,9 +10,7 @@ constexpr int columns = 10;
 void PerformanceComparison::open()
 {
     showbusyoverlay();
-    const Form form = state().groupForm().add(
-        {{"yeargroup", state().selectedyeargroup}, {"centrevalue", state().centrevalue}});
-    request("performancecomparison2.php", form)
+    request("performancecomparison2.php", state().groupCentreAndYearForm())
         .onList({this, &PerformanceComparison::onLoginCompletecompare});
 }
 

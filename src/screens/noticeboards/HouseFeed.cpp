@@ -17,7 +17,7 @@ void HouseFeed::enterhousefeed()
     for (int card = 1; card <= Noticeboard::cards; ++card)
         m_board.row(card).button("deletefeed").arm({this, &HouseFeed::feeddelbuttonpress, card});
 
-    m_board.enter({.load = {this, &HouseFeed::loadfeeds}, .leave = {&m_board, &Noticeboard::leaveForMenu}});
+    m_board.enter({.load = {this, &HouseFeed::loadfeeds}, .leave = returningToMenu()});
 }
 
 void HouseFeed::loadfeeds()

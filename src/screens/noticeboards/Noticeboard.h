@@ -16,9 +16,4 @@ public:
 
     /// Slides the list away for an add dialog. Gives the busy overlay's fade.
     Transition& makeWay() const;
-    /// Opens the confirmation of that name on a card's text.
-    void askToDelete(const QString& confirmation, int card, Step yes) const;
-    /// Slides the list away while the delete is out, and then starts again from the first page.
-    void sendDelete(const QString& script, const Form& form);
-    void leaveForMenu() const;
 };

@@ -37,8 +37,7 @@ void UsefulWebsites::enterusefulwebsites()
         row.button("deletewebsite").arm({this, &UsefulWebsites::deletewebsitedelbuttonpress, card});
     }
 
-    m_board.enter(
-        {.load = {this, &UsefulWebsites::loadwebsites}, .leave = {&m_board, &Noticeboard::leaveForMenu}});
+    m_board.enter({.load = {this, &UsefulWebsites::loadwebsites}, .leave = returningToMenu()});
 }
 
 void UsefulWebsites::loadwebsites()

@@ -27,8 +27,7 @@ void OverviewGrid::enter(Steps steps)
             cell(row, column).restrict(m_parameters.columns.at(column - 1));
     }
     listPanel().button("savesubjectprofile.saveprofile").arm(steps.save);
-    PagedList::enter(
-        {.load = steps.load, .leave = steps.leave ? steps.leave : Step(this, &OverviewGrid::leaveForMenu)});
+    PagedList::enter({.load = steps.load, .leave = steps.leave ? steps.leave : returningToMenu()});
 }
 
 void OverviewGrid::requestPage(Form context, Callback<const ListReply&> fillRest)
@@ -70,10 +69,4 @@ Request OverviewGrid::save(Form context) const
 Field OverviewGrid::cell(int row, int column) const
 {
     return listPanel().field(cellName("data", row, column));
-}
-
-void OverviewGrid::leaveForMenu()
-{
-    state().teacherbackvalue.set();
-    moveTo(ScreenId::subjecthome2);
 }

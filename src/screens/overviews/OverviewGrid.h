@@ -57,7 +57,6 @@ public:
 private:
     int columns() const { return int(m_parameters.columns.size()); }
     void fill(const ListReply& page);
-    void leaveForMenu();
 
     Parameters m_parameters;
     std::array<QString, rows> m_ids;

@@ -17,7 +17,7 @@ void QuizList::enterquizzes()
     quiznew().closeOn("closebutton", [this] { hidebusyoverlay(); });
 
     m_run.enter();
-    m_list.enter({.load = {this, &QuizList::loadquizzes}, .leave = {&m_list, &AssessmentList::leaveForHub}});
+    m_list.enter({.load = {this, &QuizList::loadquizzes}, .leave = returningToHub()});
 }
 
 void QuizList::loadquizzes()

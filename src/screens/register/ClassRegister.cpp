@@ -37,19 +37,15 @@ void ClassRegister::entersubjecthome3()
     progresstrackerhome.button("addstudent").arm({&m_search, &StudentSearch::open});
     progresstrackerhome.button("deleteselectedfromabove")
         .arm({this, &ClassRegister::deleteselectedfromabovebuttonpress});
-    for (int row = 1; row <= rows; ++row) {
-        const Panel student = m_list.row(row);
-        student.button("highlightstudent").arm({this, &ClassRegister::studenthighlightedbuttonpress, row});
-        student.button("deletestudent").arm({this, &ClassRegister::deletestudentbuttonpress, row});
-        student.button("star").arm({this, &ClassRegister::studentstarbuttonpress, row});
-    }
+    m_list.armRows("highlightstudent", {this, &ClassRegister::studenthighlightedbuttonpress});
+    m_list.armRows("deletestudent", {this, &ClassRegister::deletestudentbuttonpress});
+    m_list.armRows("star", {this, &ClassRegister::studentstarbuttonpress});
 
     field("starweek.reasons").restrict("A-Z 0-9");
     dialog("starweek").closeOn("submitdate", [this] { hidebusyoverlay(); });
 
     m_search.enter();
-    m_list.enter(
-        {.load = {this, &ClassRegister::classloadlist}, .leave = {this, &ClassRegister::leaveForMenu}});
+    m_list.enter({.load = {this, &ClassRegister::classloadlist}, .leave = returningToMenu()});
 }
 
 void ClassRegister::classloadlist()
@@ -61,8 +57,7 @@ void ClassRegister::classloadlist()
         studentname(row).clear();
     }
 
-    const Form form =
-        state().groupForm().add("centrevalue", state().centrevalue).add(m_list.itemNumbers("studentnumber"));
+    const Form form = state().groupAndCentreForm().add(m_list.itemNumbers("studentnumber"));
     request("studentnamebb.php", form).onList({this, &ClassRegister::onLoginCompletestudentname1});
 }
 
@@ -74,12 +69,6 @@ void ClassRegister::onLoginCompletestudentname1(const ListReply& page)
         studentid.at(row - 1) = page.at(rows + row);
     }
     m_list.showPage(page.integer(rows));
-}
-
-void ClassRegister::leaveForMenu()
-{
-    state().teacherbackvalue.set();
-    moveTo(ScreenId::subjecthome2);
 }
 
 void ClassRegister::studenthighlightedbuttonpress(int row)

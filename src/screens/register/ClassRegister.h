@@ -18,7 +18,6 @@ private:
 
     void classloadlist();
     void onLoginCompletestudentname1(const ListReply& page);
-    void leaveForMenu();
     void studenthighlightedbuttonpress(int row);
     void studentstarbuttonpress(int row);
 

@@ -80,13 +80,7 @@ void SanctionsPlan::onLoginCompleteseatsanctionsave2()
 
 void SanctionsPlan::sanctionbackbuttonpress()
 {
-    slideOut().then({this, &SanctionsPlan::backtobeforesanction});
-}
-
-void SanctionsPlan::backtobeforesanction()
-{
-    state().teacherbackvalue.set();
-    moveTo(ScreenId::subjecthome2);
+    slideOut().then(returningToMenu());
 }
 
 void SanctionsPlan::sanctionsecondwave() const

@@ -17,7 +17,6 @@ private:
     void savesanctionsbuttonpress();
     void onLoginCompleteseatsanctionsave2();
     void sanctionbackbuttonpress();
-    void backtobeforesanction();
 
     void sanctionsecondwave() const;
     void showMode() const;

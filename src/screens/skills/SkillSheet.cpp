@@ -53,8 +53,7 @@ void SkillSheet::send()
     const Dialog sheet = skillsheet();
     sheet.close();
 
-    Form form = skillsnew ? state().groupForm().add("centrevalue", state().centrevalue)
-                          : Form{{"userid", state().iduser}};
+    Form form = skillsnew ? state().groupAndCentreForm() : Form{{"userid", state().iduser}};
     form.add({{"testnumber", testnumber},
               {"testname", sheet.field("skillname").value()},
               {"yeargroup", state().selectedyeargroup}});

@@ -14,8 +14,7 @@ void SkillsTestList::enterskillstest()
 
     m_sheet.enter();
     m_analysis.enter();
-    m_list.enter(
-        {.load = {this, &SkillsTestList::loadskillstest}, .leave = {&m_list, &AssessmentList::leaveForHub}});
+    m_list.enter({.load = {this, &SkillsTestList::loadskillstest}, .leave = returningToHub()});
 }
 
 void SkillsTestList::loadskillstest()
