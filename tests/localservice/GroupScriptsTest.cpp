@@ -58,6 +58,24 @@ TEST_F(GroupScripts, AGroupIsAddedOnceAndItsDeleteKeepsTheGrades)
               "true");
     EXPECT_EQ(service.sql("SELECT count(*) FROM grades"), grades);
     EXPECT_THAT(service.sql("SELECT * FROM homework_tasks"), testing::IsEmpty());
+
+    // What the teacher kept for the class goes with it; the colleague's, and the teacher's other classes',
+    // stay.
+    const auto kept = service.sql(R"(
+        SELECT 'desks', teacher, subject, class FROM desks
+        UNION SELECT 'cards', owner, subject, class FROM revision_cards
+        UNION SELECT 'maps', owner, subject, class FROM mind_maps
+        UNION SELECT 'topics', author, subject, class FROM forum_topics
+        UNION SELECT 'assessments', owner, subject, class FROM assessments
+        ORDER BY 1, 2, 3, 4)");
+    const school::Database::Rows expected{
+        {"assessments", "1", "PHYSICS", "11B"}, {"assessments", "2", "MATHS", "10A"},
+        {"cards", "1", "PHYSICS", "11B"},       {"cards", "2", "MATHS", "10A"},
+        {"cards", "2", "MATHS", "10B"},         {"desks", "1", "TUTOR", "10T"},
+        {"maps", "2", "MATHS", "10A"},          {"maps", "2", "MATHS", "10B"},
+        {"topics", "2", "MATHS", "10A"},
+    };
+    EXPECT_EQ(kept, expected);
 }
 
 TEST_F(GroupScripts, TheComparisonReadsTheLastFilledTerm)
