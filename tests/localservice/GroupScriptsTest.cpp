@@ -78,6 +78,50 @@ TEST_F(GroupScripts, AGroupIsAddedOnceAndItsDeleteKeepsTheGrades)
     EXPECT_EQ(kept, expected);
 }
 
+TEST_F(GroupScripts, ARegisterTakesAStudentOnceAndGivesUpOnlyItsOwn)
+{
+    const auto registerOf = [this](const std::string& className) {
+        Variables page{
+            {"userid", "1"}, {"subject", "MATHS"}, {"classname", className}, {"centrevalue", "DEMO"}};
+        for (int row = 1; row <= 32; ++row)
+            page["studentnumber" + std::to_string(row)] = std::to_string(row);
+        return service.list("studentnamebb.php", page);
+    };
+    const auto adding = [this](const std::string& student, const std::string& year) {
+        return service.status("editsubjectsave2.php", {{"userid", service.idOf(student)},
+                                                       {"subject", "MATHS"},
+                                                       {"classname", "10A"},
+                                                       {"username", student},
+                                                       {"centreid", "DEMO"},
+                                                       {"yearselected", year}});
+    };
+    const auto removing = [this](const std::vector<std::string>& marked) {
+        Variables form{{"subject", "MATHS"}, {"classname", "10A"}};
+        for (int row = 1; row <= 32; ++row) {
+            const bool isMarked = row <= std::ssize(marked);
+            form["highlight" + std::to_string(row)] = isMarked ? "1" : "0";
+            form["studentid" + std::to_string(row)] = isMarked ? service.idOf(marked.at(row - 1)) : "";
+        }
+        return service.status("deletefromabove.php", form);
+    };
+
+    EXPECT_EQ(adding("ADAMSK", "10"), "true") << "already on it";
+    EXPECT_EQ(adding("ADAMSD", "10"), "false") << "of year 11";
+    EXPECT_EQ(registerOf("10A").at(32), "32");
+
+    // One student who is not on the register refuses the whole delete.
+    EXPECT_EQ(removing({"ADAMSK", "ADAMSD"}), "false");
+    EXPECT_EQ(registerOf("10A").at(32), "32");
+
+    const auto grades = service.sql("SELECT count(*) FROM grades");
+    EXPECT_EQ(removing({"ADAMSK"}), "true");
+    EXPECT_EQ(registerOf("10A").at(32), "31");
+    EXPECT_EQ(service.sql("SELECT count(*) FROM grades"), grades);
+    EXPECT_EQ(service.sql("SELECT class IS NULL FROM enrolments WHERE student = ? AND subject = 'MATHS'",
+                          {std::stoll(service.idOf("ADAMSK"))}),
+              school::Database::Rows{{"1"}});
+}
+
 TEST_F(GroupScripts, TheComparisonReadsTheLastFilledTerm)
 {
     service.sql(
