@@ -136,8 +136,9 @@ void PhotoTools::saveImg()
     setHelpShown(false);
     const QRectF content =
         boundsIn(container, stamp) | (photo.isVisible() ? boundsIn(container, photo) : QRectF());
-    const QRect area(content.topLeft().toPoint(), content.size().toSize());
-    infoBox.setValue(addToGallery(Painted::pictureOf(*container.quickItem(), area)) ? "Image saved" : "");
+    infoBox.setValue(addToGallery(Painted::pictureOf(*container.quickItem(), content.toAlignedRect()))
+                         ? "Image saved"
+                         : "");
 }
 
 void PhotoTools::setHelpShown(bool shown) const
