@@ -131,7 +131,7 @@ ScreenLayout {
         Dialog {
             objectName: "mindmapsavemessage"
             title: "Save the mind map"
-            note: "Left empty, it is saved as Mind Map."
+            note: "If left empty: Mind Map"
 
             Field {
                 objectName: "titletext"
