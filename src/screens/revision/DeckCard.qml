@@ -31,7 +31,7 @@ Panel {
         }
     }
 
-    SubjectLine { detail: "· Revising" }
+    SubjectLine {}
 
     Item {
         readonly property int drop: 10
