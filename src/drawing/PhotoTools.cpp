@@ -63,7 +63,9 @@ void PhotoTools::init()
 {
     showControls();
     if (!cr.canBrowseAndAddPictures()) {
+        // The photo panel's buttons would have nothing to do.
         m_board.button("savebutton").hide();
+        mcPanel.hide();
         return infoBox.setValue("Camera Roll browsing or saving not supported.");
     }
 
