@@ -55,7 +55,9 @@ Item {
 
         footer: DialogButtonBox {
             standardButtons: DialogButtonBox.Cancel
-            onAccepted: capture.captureToFile(prompt.folder + "/photo.jpg")
+            // The capture takes a path: an address would count as a name within the Pictures folder.
+            onAccepted: capture.captureToFile(decodeURIComponent(prompt.folder.toString().replace(/^file:\/\//, ""))
+                                              + "/photo.jpg")
             onRejected: prompt.cancelled()
 
             Button {
