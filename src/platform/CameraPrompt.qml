@@ -6,7 +6,8 @@ import QtQuick.Controls.Basic
 Item {
     id: prompt
 
-    property url folder
+    // A path, not an address: the capture would take an address as a name within the Pictures folder.
+    property string folder
     property url file
 
     signal chosen
@@ -55,9 +56,7 @@ Item {
 
         footer: DialogButtonBox {
             standardButtons: DialogButtonBox.Cancel
-            // The capture takes a path: an address would count as a name within the Pictures folder.
-            onAccepted: capture.captureToFile(decodeURIComponent(prompt.folder.toString().replace(/^file:\/\//, ""))
-                                              + "/photo.jpg")
+            onAccepted: capture.captureToFile(prompt.folder + "/photo.jpg")
             onRejected: prompt.cancelled()
 
             Button {
