@@ -5,10 +5,9 @@
 using namespace school;
 
 TestService::TestService()
-    : m_school(m_folder.path().toStdString(), std::chrono::milliseconds(0)),
-      m_server(0, std::bind_front(&TestService::answer, this))
 {
-    m_school.fillWithSample();
+    restart();
+    m_school->fillWithSample();
 }
 
 TestService::~TestService()
@@ -18,9 +17,17 @@ TestService::~TestService()
     m_released.notify_all();
 }
 
+void TestService::restart()
+{
+    m_server.reset();
+    m_school.reset();
+    m_school.emplace(m_folder.path().toStdString(), std::chrono::milliseconds(0));
+    m_server.emplace(0, std::bind_front(&TestService::answer, this));
+}
+
 QUrl TestService::address() const
 {
-    return QUrl(QString::fromStdString(m_server.baseAddress()));
+    return QUrl(QString::fromStdString(m_server->baseAddress()));
 }
 
 void TestService::answerWith(const std::string& path, Reply reply)
@@ -81,7 +88,7 @@ QStringList TestService::list(const std::string& script, const Variables& variab
 Database::Rows TestService::sql(const char* statement, const Database::Parameters& parameters)
 {
     Database::Rows rows;
-    m_school.withDatabase([&](Database& db) { rows = db.rows(statement, parameters); });
+    m_school->withDatabase([&](Database& db) { rows = db.rows(statement, parameters); });
     return rows;
 }
 
@@ -99,7 +106,7 @@ Reply TestService::answer(const HttpRequest& request)
         return scripted->second;
 
     lock.unlock();
-    return m_school.answer(request);
+    return m_school->answer(request);
 }
 
 Variables TestService::call(const std::string& script, const Variables& variables)
@@ -108,5 +115,5 @@ Variables TestService::call(const std::string& script, const Variables& variable
     for (const auto& [name, value] : variables)
         form.add(QString::fromStdString(name), QString::fromStdString(value));
     return decodeForm(
-        m_school.answer({.method = Method::post, .path = script, .body = form.encode().toStdString()}).body);
+        m_school->answer({.method = Method::post, .path = script, .body = form.encode().toStdString()}).body);
 }

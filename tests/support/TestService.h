@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <condition_variable>
+#include <optional>
 #include <set>
 
 using school::Variables;
@@ -20,7 +21,9 @@ public:
 
     QUrl address() const;
     QString folder() const { return m_folder.path(); }
-    school::School& school() { return m_school; }
+    school::School& school() { return *m_school; }
+    /// Stops serving, and serves the same stored school again afresh, at a new address.
+    void restart();
 
     // From now on the path is answered so, and the school hears nothing of it.
     void answerWith(const std::string& path, school::Reply reply);
@@ -50,7 +53,7 @@ private:
     Variables call(const std::string& script, const Variables& variables);
 
     QTemporaryDir m_folder;
-    school::School m_school;
+    std::optional<school::School> m_school;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_released;
@@ -58,5 +61,5 @@ private:
     std::map<std::string, school::Reply> m_scripted;
     std::set<std::string> m_held;
 
-    school::Server m_server;
+    std::optional<school::Server> m_server;
 };
