@@ -214,6 +214,10 @@ void Tour::signIn()
     type("loginmovie.loginpassword", "1234");
     tap("loginmovie.loginbutton");
     EXPECT_EQ(app().screen(), int(ScreenId::subjectlist));
+
+    tap("edityourprofile");
+    type("editprofile.updatepassword", "5678");
+    tap("editprofile.saveprofile");
 }
 
 void Tour::signInAgain()
@@ -222,6 +226,10 @@ void Tour::signInAgain()
     EXPECT_EQ(text("loginmovie.logincentreid"), "DEMO");
     EXPECT_EQ(text("loginmovie.loginuserid"), "TEACHER");
     type("loginmovie.loginpassword", "1234");
+    tap("loginmovie.loginbutton");
+    EXPECT_EQ(text("loginmovie.phpmessage"), "Login details not recognised.") << "the old password";
+
+    type("loginmovie.loginpassword", "5678");
     tap("loginmovie.loginbutton");
     EXPECT_EQ(app().screen(), int(ScreenId::subjectlist));
 }
@@ -362,7 +370,7 @@ void Tour::addTarget()
     tap(registerRow(1, "highlightstudent"));
     tap("record.targets");
     tap("targets.addtolist.addsubject");
-    type("addtarget.targetcomment", "Show the working");
+    type("addtarget.targetcomment", "Show the working, every time: 100%");
     tap("addtarget.savesubject");
     backTo(ScreenId::subjectlist);
 }
@@ -373,9 +381,9 @@ void Tour::findTarget()
     tap("classmenu.myrevision");
     tap(registerRow(1, "highlightstudent"));
     tap("record.targets");
-    EXPECT_FALSE(
-        findCard("targets.smarttarget", "targetcomment", "Show the working", "forward2.forwardbutton2")
-            .isEmpty());
+    EXPECT_FALSE(findCard("targets.smarttarget", "targetcomment", "Show the working, every time: 100%",
+                          "forward2.forwardbutton2")
+                     .isEmpty());
     backTo(ScreenId::subjectlist);
 }
 
@@ -410,7 +418,7 @@ void Tour::addTriumph()
     backTo(ScreenId::tutorhome);
     tap("tutorrecord.tutortriumph");
     tap("triumphs.addtolist.addsubject");
-    type("addtriumph.triumphcomment", "Captain of the team");
+    type("addtriumph.triumphcomment", "Captain of the U15 team & \"player of the year\"");
     tap("addtriumph.savesubject");
     backTo(ScreenId::subjectlist);
 }
@@ -424,9 +432,9 @@ void Tour::findTriumph()
     EXPECT_EQ(text("rewards.triumphcount").toInt(), saved.triumphs + 1);
     backTo(ScreenId::tutorhome);
     tap("tutorrecord.tutortriumph");
-    EXPECT_FALSE(
-        findCard("triumphs.triumph", "triumphcomment", "Captain of the team", "forward2.forwardbutton2")
-            .isEmpty());
+    EXPECT_FALSE(findCard("triumphs.triumph", "triumphcomment",
+                          "Captain of the U15 team & \"player of the year\"", "forward2.forwardbutton2")
+                     .isEmpty());
     backTo(ScreenId::subjectlist);
 }
 
@@ -446,6 +454,11 @@ void Tour::findStudentOverview()
     tap("classmenu.cadrel");
     tap("cadreltutor.pupil1.gotostudent");
     EXPECT_EQ(text("performanceoverview.data1iii"), "D");
+    int maths = 1;
+    while (maths < 15 && text(numbered("performanceoverview.data", maths)) != "MATHS")
+        ++maths;
+    EXPECT_EQ(text(numbered("performanceoverview.data", maths) + "i"), "B") << "saved in the student record";
+    EXPECT_EQ(text(numbered("performanceoverview.data", maths) + "ii"), "C") << "saved in the class overview";
     backTo(ScreenId::subjectlist);
 }
 
@@ -499,11 +512,17 @@ void Tour::findClassOverview()
     openGroup("MATHS", "10A");
     tap("classmenu.classoverview");
     EXPECT_EQ(text("performanceoverview.data1ii"), "C");
+    EXPECT_EQ(text("performanceoverview.data1i"), "B") << "saved in the student record";
     EXPECT_EQ(app().get("performanceoverview.padlock3").picture, 2);
-    tap("performanceoverview.reportwhole");
-    tap("availableondesktop.yesbutton");
+    for (const char* report : {"reportprint", "reportwhole"}) {
+        tap(QString("performanceoverview.") + report);
+        EXPECT_TRUE(inView("availableondesktop")) << report;
+        tap("availableondesktop.yesbutton");
+    }
     backTo(ScreenId::subjecthome2);
     tap("classmenu.pobutton.comparison");
+    EXPECT_EQ(text("performancecomparison.group1"), "10A");
+    EXPECT_EQ(text("performancecomparison.data1a"), "31") << "students, after one left the register";
     tap("performancecomparison.submithomework");
     backTo(ScreenId::subjectlist);
 }
@@ -568,7 +587,7 @@ void Tour::addWebsite()
     openGroup("MATHS", "10A");
     tap("classmenu.usefulwebsite");
     tap("usefulwebsites.addtolist");
-    type("websiteview.websitesubject", "TIMES TABLES");
+    type("websiteview.websitesubject", "Times tables & £1 games");
     type("websiteview.websiteaddress", "https://tables.example");
     tap("websiteview.submitwebsite");
     backTo(ScreenId::subjectlist);
@@ -578,8 +597,8 @@ void Tour::findWebsite()
 {
     openGroup("MATHS", "10A");
     tap("classmenu.usefulwebsite");
-    const QString card = findCard("usefulwebsites.importantwebsite", "importantsubject", "TIMES TABLES",
-                                  "forward.forwardbutton");
+    const QString card = findCard("usefulwebsites.importantwebsite", "importantsubject",
+                                  "Times tables & £1 games", "forward.forwardbutton");
     ASSERT_FALSE(card.isEmpty());
     app().press(card + ".gotolink");
     EXPECT_EQ(app().browsed().value(0), QUrl("https://tables.example"));
@@ -634,7 +653,7 @@ void Tour::addQuiz()
     ASSERT_FALSE(quiz.isEmpty());
     tap(quiz + ".editsubject");
     tap("quizquestions.addtolistb");
-    type("quizquestionnew.question", "How many sides has a hexagon?");
+    type("quizquestionnew.question", "How many sides has a hexagon? (6, not 5)");
     type("quizquestionnew.answera", "Six");
     tap("quizquestionnew.savesubject");
     backTo(ScreenId::subjectlist);
@@ -649,7 +668,8 @@ void Tour::findQuiz()
         findCard("quizzes.importantwebsite", "importantsubject", "TOUR QUIZ", "forward.forwardbutton");
     ASSERT_FALSE(quiz.isEmpty());
     tap(quiz + ".editsubject");
-    EXPECT_EQ(text("quizquestions.importantwebsite1.importantsubject"), "How many sides has a hexagon?");
+    EXPECT_EQ(text("quizquestions.importantwebsite1.importantsubject"),
+              "How many sides has a hexagon? (6, not 5)");
     backTo(ScreenId::subjectlist);
 }
 
@@ -686,14 +706,14 @@ void Tour::postTopic()
     tap("feedbackoption.forumfeedback");
     tap("forumcard.addtolist");
     type("forumview.importantsubject", "TOUR TOPIC");
-    type("forumview.importantquestion", "Which method is quickest?");
+    type("forumview.importantquestion", "Which is quickest: \"elimination\" or substitution?");
     tap("forumview.submitdate");
     const QString topic =
         findCard("forumcard.importantdate", "importantsubject", "TOUR TOPIC", "forward.forwardbutton");
     ASSERT_FALSE(topic.isEmpty());
     tap(topic + ".openforum");
     tap("resultsregister.addtolist");
-    type("forumadd.importantanswer", "Factorising");
+    type("forumadd.importantanswer", "Factorising, it's 2× faster");
     tap("forumadd.submitdate");
     backTo(ScreenId::subjectlist);
 }
@@ -707,8 +727,8 @@ void Tour::findTopic()
         findCard("forumcard.importantdate", "importantsubject", "TOUR TOPIC", "forward.forwardbutton");
     ASSERT_FALSE(topic.isEmpty());
     tap(topic + ".openforum");
-    EXPECT_EQ(text("resultsregister.question"), "Which method is quickest?");
-    EXPECT_EQ(text(resultsRow(1, "studentresponse")), "Factorising");
+    EXPECT_EQ(text("resultsregister.question"), "Which is quickest: \"elimination\" or substitution?");
+    EXPECT_EQ(text(resultsRow(1, "studentresponse")), "Factorising, it's 2× faster");
     backTo(ScreenId::subjectlist);
 }
 
@@ -750,8 +770,8 @@ void Tour::addRevisionCard()
     tap("classmenu.classrevision");
     tap("revisionmenu.addrevision");
     tap("revisioncardedit.addtolist.addsubject");
-    type("addrevision.revisionqu", "What is 7 x 8?");
-    type("addrevision.revisionans", "56");
+    type("addrevision.revisionqu", "What is 7 × 8?");
+    type("addrevision.revisionans", "56, not 54");
     tap("addrevision.savesubject");
     backTo(ScreenId::subjectlist);
 }
@@ -761,10 +781,10 @@ void Tour::findRevisionCard()
     openGroup("MATHS", "10A");
     tap("classmenu.classrevision");
     tap("revisionmenu.addrevision");
-    const QString card = findCard("revisioncardedit.revisioncard", "revisioncardquestion", "What is 7 x 8?",
+    const QString card = findCard("revisioncardedit.revisioncard", "revisioncardquestion", "What is 7 × 8?",
                                   "revisionforward.forwardbutton3");
     ASSERT_FALSE(card.isEmpty());
-    EXPECT_EQ(text(card + ".revisioncardanswer"), "56");
+    EXPECT_EQ(text(card + ".revisioncardanswer"), "56, not 54");
     backTo(ScreenId::subjectlist);
 }
 
