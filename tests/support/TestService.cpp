@@ -12,6 +12,11 @@ TestService::TestService()
 
 TestService::~TestService()
 {
+    releaseAll();
+}
+
+void TestService::releaseAll()
+{
     const std::scoped_lock lock(m_mutex);
     m_held.clear();
     m_released.notify_all();
@@ -19,6 +24,7 @@ TestService::~TestService()
 
 void TestService::restart()
 {
+    releaseAll();
     m_server.reset();
     m_school.reset();
     m_school.emplace(m_folder.path().toStdString(), std::chrono::milliseconds(0));

@@ -22,7 +22,7 @@ public:
     QUrl address() const;
     QString folder() const { return m_folder.path(); }
     school::School& school() { return *m_school; }
-    /// Stops serving, and serves the same stored school again afresh, at a new address.
+    /// Stops serving, as a stopped service would, and serves the same stored school again at a new address.
     void restart();
 
     // From now on the path is answered so, and the school hears nothing of it.
@@ -50,6 +50,8 @@ public:
 
 private:
     school::Reply answer(const school::HttpRequest& request);
+    /// Lets every held reply go, so that the server can stop.
+    void releaseAll();
     Variables call(const std::string& script, const Variables& variables);
 
     QTemporaryDir m_folder;
