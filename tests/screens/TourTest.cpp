@@ -197,6 +197,7 @@ struct Tour : testing::Test {
 
     /// What the first half of the tour notes for the second.
     struct {
+        QString newcomer;
         QString removedStudent;
         QString seated;
         int sanctions = 0;
@@ -234,6 +235,11 @@ void Tour::signInAgain()
     EXPECT_EQ(app().screen(), int(ScreenId::subjectlist));
 }
 
+QString registerRow(int number, const QString& part)
+{
+    return QString("progresstrackerhome.student%1.%2").arg(number).arg(part);
+}
+
 void Tour::addGroup()
 {
     tap("addtolist.addsubject");
@@ -241,11 +247,28 @@ void Tour::addGroup()
     type("addnewsubject.classadd", "9Z");
     type("addnewsubject.yearadd", "9");
     tap("addnewsubject.subjectsubmit");
+
+    openGroup("DRAMA", "9Z");
+    tap("classmenu.myrevision");
+    EXPECT_TRUE(inView("progresstrackerhome.emptynotice"));
+    tap("progresstrackerhome.addstudent");
+    type("addastudentregister.userid", "A");
+    tap("addastudentregister.findprofile");
+    int offered = 1;
+    while (offered < 7 && !inView(numbered("addastudentregister.add", offered)))
+        ++offered;
+    tap(numbered("addastudentregister.add", offered));
+    saved.newcomer = text(registerRow(1, "studentname"));
+    EXPECT_FALSE(saved.newcomer.isEmpty());
+    backTo(ScreenId::subjectlist);
 }
 
 void Tour::findGroupAgain()
 {
-    EXPECT_FALSE(findGroup("DRAMA", "9Z").isEmpty());
+    openGroup("DRAMA", "9Z");
+    tap("classmenu.myrevision");
+    EXPECT_EQ(text(registerRow(1, "studentname")), saved.newcomer);
+    EXPECT_FALSE(inView(registerRow(2, "studentname")));
     backTo(ScreenId::subjectlist);
 }
 
@@ -302,11 +325,6 @@ void Tour::findHomework()
     EXPECT_EQ(text("homeworkview.homeworktask"), "Finish the worksheet");
     tap("homeworkview.submithomework");
     backTo(ScreenId::subjectlist);
-}
-
-QString registerRow(int number, const QString& part)
-{
-    return QString("progresstrackerhome.student%1.%2").arg(number).arg(part);
 }
 
 void Tour::removeFromRegister()
@@ -824,7 +842,7 @@ struct Stop {
 
 constexpr Stop stops[] = {
     {"sign-in", &Tour::signIn, &Tour::signInAgain},
-    {"group list", &Tour::addGroup, &Tour::findGroupAgain},
+    {"a new group and its first student", &Tour::addGroup, &Tour::findGroupAgain},
     {"timetable", &Tour::fillTimetable, &Tour::findTimetable},
     {"important dates", &Tour::addDate, &Tour::findDate},
     {"homework", &Tour::setHomework, &Tour::findHomework},
