@@ -202,6 +202,7 @@ struct Tour : testing::Test {
         QString seated;
         int sanctions = 0;
         int triumphs = 0;
+        int targets = 0;
     } saved;
 
 private:
@@ -423,6 +424,7 @@ void Tour::findTutorRecord()
     tap(registerRow(1, "highlightstudent"));
     EXPECT_EQ(text("tutorrecord.attendance"), "96%");
     EXPECT_EQ(text("tutorrecord.ambitions"), "PILOT");
+    EXPECT_THAT(text("tutorrecord.housefeed").toStdString(), testing::HasSubstr("BRING YOUR PLANNERS"));
     backTo(ScreenId::subjectlist);
 }
 
@@ -433,6 +435,7 @@ void Tour::addTriumph()
     tap(registerRow(1, "highlightstudent"));
     tap("tutorrecord.tutorshield");
     saved.triumphs = text("rewards.triumphcount").toInt();
+    saved.targets = text("rewards.targetcount").toInt();
     backTo(ScreenId::tutorhome);
     tap("tutorrecord.tutortriumph");
     tap("triumphs.addtolist.addsubject");
@@ -448,6 +451,7 @@ void Tour::findTriumph()
     tap(registerRow(1, "highlightstudent"));
     tap("tutorrecord.tutorshield");
     EXPECT_EQ(text("rewards.triumphcount").toInt(), saved.triumphs + 1);
+    EXPECT_EQ(text("rewards.targetcount").toInt(), saved.targets + 1) << "the new target of MATHS";
     backTo(ScreenId::tutorhome);
     tap("tutorrecord.tutortriumph");
     EXPECT_FALSE(findCard("triumphs.triumph", "triumphcomment",
@@ -848,9 +852,9 @@ constexpr Stop stops[] = {
     {"homework", &Tour::setHomework, &Tour::findHomework},
     {"register", &Tour::removeFromRegister, &Tour::findRegister},
     {"student record and graph", &Tour::gradeStudent, &Tour::findGrades},
-    {"targets", &Tour::addTarget, &Tour::findTarget},
     {"tutor record", &Tour::fillTutorRecord, &Tour::findTutorRecord},
     {"triumphs and rewards", &Tour::addTriumph, &Tour::findTriumph},
+    {"targets", &Tour::addTarget, &Tour::findTarget},
     {"student overview", &Tour::fillStudentOverview, &Tour::findStudentOverview},
     {"tutor group overview", &Tour::fillTutorGroupOverview, &Tour::findTutorGroupOverview},
     {"house feed", &Tour::postNotice, &Tour::findNotice},
