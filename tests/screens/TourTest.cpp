@@ -782,7 +782,12 @@ void Tour::findGapAnalysis()
         findCard("gapanalysis.importantdate", "importantsubject", "TOUR GAPS", "forward.forwardbutton");
     ASSERT_FALSE(analysis.isEmpty());
     tap(analysis + ".openforum");
+    EXPECT_EQ(text("analysistitle"), "TOUR GAPS");
+    EXPECT_EQ(text("gapanalysisoverview.mark1"), "5");
     EXPECT_EQ(text("gapanalysisoverview.data1i"), "4");
+    tap("gapanalysisoverview.data1skill1.obj1");
+    EXPECT_EQ(text("objectivemessage.www1"), "Angles in a triangle");
+    tap("objectivemessage.submitdate");
     backTo(ScreenId::subjectlist);
 }
 
