@@ -692,6 +692,9 @@ void Tour::findQuiz()
     tap(quiz + ".editsubject");
     EXPECT_EQ(text("quizquestions.importantwebsite1.importantsubject"),
               "How many sides has a hexagon? (6, not 5)");
+    tap("quizquestions.importantwebsite1.gotolink");
+    EXPECT_EQ(text("quizquestionnew.answera"), "Six");
+    tap("quizquestionnew.closebutton");
     backTo(ScreenId::subjectlist);
 }
 
