@@ -50,7 +50,7 @@ ScreenLayout {
         },
         AssessmentDeleteDialog {
             objectName: "quizqudeletedeletemessage"
-            title: "Delete this question?"
+            noun: "question"
             question: "Its answers and the students' choices go with it."
         }
     ]
