@@ -14,6 +14,7 @@ QuestionList::QuestionList(AppController& app, QuizFocus& focus)
 
 void QuestionList::enterquizquestions()
 {
+    text("quizname").setValue(m_focus.quizTitle);
     m_list.listPanel().button("addtolistb").arm({this, &QuestionList::newquizquestionsbuttonpressb});
     m_list.armRows("gotolink", {this, &QuestionList::quizquestionsdelbuttonpress});
     m_list.armRows("deletedate", {this, &QuestionList::quizqudeletedelbuttonpress});

@@ -29,6 +29,7 @@ void QuizList::loadquizzes()
 void QuizList::loadquiz(int row)
 {
     m_focus.quizinitiate = m_list.id(row);
+    m_focus.quizTitle = m_list.title(row).value();
     showbusyoverlay();
     m_list.listPanel().slideOut(Side::left).then(movingTo(ScreenId::quizquestions));
 }
