@@ -29,7 +29,8 @@ void QuestionList::enterquizquestions()
 void QuestionList::loadquizquestionsb()
 {
     request("quizquestionsget2.php",
-            groupAndCentre().add({{"websitenumber1", m_focus.quizinitiate}, {"screennumber", m_list.page()}}))
+            state().groupAndCentreForm().add(
+                {{"websitenumber1", m_focus.quizinitiate}, {"screennumber", m_list.page()}}))
         .onList({this, &QuestionList::onLoginCompletequizquestions});
 }
 
@@ -76,7 +77,7 @@ void QuestionList::openEditor(const QString& title, const Texts& texts)
 
 void QuestionList::savequizbuttonpressb()
 {
-    Form form = groupAndCentre().add("testnumber", m_focus.quizinitiate);
+    Form form = state().groupAndCentreForm().add("testnumber", m_focus.quizinitiate);
     if (questioninitiate)
         form.add("questionnumber", *questioninitiate);
     for (const char* name : editorFields)
