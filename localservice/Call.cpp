@@ -64,17 +64,23 @@ std::string today(int daysAgo)
     return {text, std::strftime(text, sizeof text, "%d/%m/%y", localtime_r(&moment, &date))};
 }
 
-const std::string& Call::text(const std::string& name) const
+const std::string& Call::read(const std::string& name, Asked::Kind kind) const
 {
+    asked.push_back({name, kind});
     const auto variable = variables.find(name);
     require(variable != variables.end(), name + " is missing");
     require(variable->second.find('\0') == std::string::npos, name + " is no text");
     return variable->second;
 }
 
+const std::string& Call::text(const std::string& name) const
+{
+    return read(name, Asked::text);
+}
+
 const std::string& Call::item(const std::string& name) const
 {
-    const std::string& value = text(name);
+    const std::string& value = read(name, Asked::item);
     require(value.find(',') == std::string::npos, name + " holds a comma");
     return value;
 }
@@ -88,11 +94,13 @@ const std::string& Call::filledItem(const std::string& name) const
 
 std::int64_t Call::number(const std::string& name, std::int64_t lowest, std::int64_t highest) const
 {
-    const std::string& digits = text(name);
+    const std::string& digits = read(name, Asked::number);
     const char* end = digits.data() + digits.size();
     std::int64_t value = 0;
-    const auto read = std::from_chars(digits.data(), end, value);
-    require(read.ec == std::errc() && read.ptr == end && value >= lowest && value <= highest,
+    const auto parsed = std::from_chars(digits.data(), end, value);
+    // No sign, so that "-0" is refused as well.
+    const bool isDigits = digits.find_first_not_of("0123456789") == std::string::npos;
+    require(isDigits && parsed.ec == std::errc() && parsed.ptr == end && value >= lowest && value <= highest,
             name + " is no number from " + std::to_string(lowest) + " to " + std::to_string(highest));
     return value;
 }

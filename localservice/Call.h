@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace school {
 
@@ -47,6 +48,12 @@ struct Call {
     /// The path asked for, and the raw bytes of an upload.
     std::string path;
     std::string body;
+    /// The variables asked for so far, in their order, so that a test can learn what a script reads.
+    struct Asked {
+        std::string name;
+        enum Kind { text, item, number } kind;
+    };
+    mutable std::vector<Asked> asked;
 
     const std::string& text(const std::string& name) const;
     /// A text that will travel in a list reply, and so holds no comma.
@@ -57,6 +64,9 @@ struct Call {
                         std::int64_t highest = 1'000'000'000) const;
     /// The variables `stem`1 to `stem``count` as numbers.
     std::vector<std::int64_t> numbers(std::string_view stem, int count) const;
+
+private:
+    const std::string& read(const std::string& name, Asked::Kind kind) const;
 };
 
 } // namespace school
