@@ -59,6 +59,7 @@ struct Trial {
     enum Result { done, refused, failed } result;
     std::string why;
     Reads asked;
+    Reply reply;
 };
 
 struct Undo {};
@@ -89,9 +90,9 @@ Trial tryScript(School& school, const Script& script, const Sample& sample, cons
         school.withDatabase([&](Database& db) {
             Call call{.db = db, .variables = variables, .path = pathOf(script, sample), .body = body};
             try {
-                const Reply reply = script.answer(call);
-                trial.result = reply.body == "success=false" ? Trial::refused : Trial::done;
-                trial.why = reply.body.substr(0, 60);
+                trial.reply = script.answer(call);
+                trial.result = trial.reply.body == "success=false" ? Trial::refused : Trial::done;
+                trial.why = trial.reply.body.substr(0, 60);
             } catch (const Refusal& refusal) {
                 trial = {.result = Trial::refused, .why = refusal.what()};
             } catch (const SQLite::Exception& failure) {
@@ -582,6 +583,53 @@ TEST_F(HostileRequests, EveryPathTurnsAwayWhatAWebPageCouldSendAndBodiesTooLarge
         EXPECT_EQ(statusOf({}), 200) << "after all that";
     }
     EXPECT_EQ(observer.integrity(), "ok");
+}
+
+/// How many items a list reply has; none for any other.
+qsizetype itemsIn(const Reply& reply)
+{
+    return reply.body.starts_with("var1=") ? std::ranges::count(decodeForm(reply.body).at("var1"), ',') + 1
+                                           : 0;
+}
+
+TEST_F(HostileRequests, StoredTextKeepsEveryListInShapeAndEveryPageEscaped)
+{
+    const fs::path copy = copyOfSample("stored");
+    School school(copy, std::chrono::milliseconds(0));
+    std::vector<std::pair<const Script*, Learned>> all;
+    for (const Feature& feature : allFeatures()) {
+        for (const Script& script : feature.scripts)
+            all.emplace_back(&script, learn(school, script, sample, ""));
+    }
+
+    // Each text that a write takes, one at a time, as a teacher might type it. Not those that name the group
+    // or the people, or the reads below would only be refused.
+    const std::regex key("(add)?(subject|class\\w*|\\w*year\\w*|\\w*centre\\w*|\\w*userid|teacherid|ownerid|"
+                         "idvalue\\d*|studentid\\d*)");
+    for (const auto& [script, learned] : all) {
+        if (script->method != Method::post)
+            continue;
+        for (const auto& [name, kind, isAlsoText] : learned.asked.all()) {
+            if (kind == Kind::number || !learned.variables.contains(name) || std::regex_match(name, key))
+                continue;
+            const std::string text =
+                kind == Kind::text ? "Tom, <b>Ann</b> & 'Bo'" : "<b>Ann</b> & \"Bo\" 100%";
+            const Reply reply = school.answer(
+                {.method = Method::post, .path = pathOf(*script, sample), .body = with(learned, name, text)});
+            EXPECT_LT(reply.httpStatus, 500) << script->path << ' ' << name;
+        }
+    }
+
+    for (const auto& [script, learned] : all) {
+        SCOPED_TRACE(script->path);
+        const Trial after = tryScript(school, *script, sample, learned.variables, "");
+        if (itemsIn(learned.last.reply) > 0 && itemsIn(after.reply) > 0) {
+            EXPECT_EQ(itemsIn(after.reply), itemsIn(learned.last.reply)) << after.reply.body.substr(0, 200);
+        }
+        if (after.reply.contentType.starts_with("text/html")) {
+            EXPECT_EQ(after.reply.body.find("<b>"), std::string::npos);
+        }
+    }
 }
 
 } // namespace
