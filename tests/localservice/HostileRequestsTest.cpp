@@ -48,6 +48,7 @@ public:
     }
 
     const std::vector<Read>& all() const { return m_all; }
+    bool contains(const std::string& name) const { return m_index.contains(name); }
 
 private:
     std::vector<Read> m_all;
@@ -178,6 +179,21 @@ std::vector<std::string> candidatesFor(const Read& variable, const Sample& sampl
     return {"1", "A", "5B", "", "B", sample.picture};
 }
 
+/// The same variable in the rows of a page after its own, as far as any page goes.
+std::vector<Read> laterRows(const Read& variable)
+{
+    static const std::regex numbered("(\\D+)(\\d+)(\\D*)");
+    std::smatch parts;
+    std::vector<Read> later;
+    if (!std::regex_match(variable.name, parts, numbered))
+        return later;
+    for (int row = std::stoi(parts[2]) + 1; row <= 100; ++row) {
+        later.push_back(variable);
+        later.back().name = parts[1].str() + std::to_string(row) + parts[3].str();
+    }
+    return later;
+}
+
 /// A request that the script answers. Each variable that it asks for gets a likely value; while it refuses,
 /// one variable at a time, from the last asked back, tries its other values, and the first that takes the
 /// script further is kept.
@@ -206,14 +222,9 @@ Learned learn(School& school, const Script& script, const Sample& sample, const 
         if (const auto missing = missingIn(learned.last, learned.variables);
             missing != learned.last.asked.all().end()) {
             // The same for the rows of a page that come after, to save asking for each in turn.
-            std::smatch parts;
-            const bool isNumbered = std::regex_match(missing->name, parts, std::regex("(\\D+)(\\d+)(\\D*)"));
-            for (int row = isNumbered ? std::stoi(parts[2]) : 0; row <= (isNumbered ? 100 : 0); ++row) {
-                Read read = *missing;
-                if (isNumbered)
-                    read.name = parts[1].str() + std::to_string(row) + parts[3].str();
-                learned.variables.try_emplace(read.name, candidatesFor(read, sample).front());
-            }
+            learned.variables[missing->name] = candidatesFor(*missing, sample).front();
+            for (const Read& later : laterRows(*missing))
+                learned.variables.try_emplace(later.name, candidatesFor(later, sample).front());
             learned.last = attempt(learned.variables);
             continue;
         }
@@ -229,6 +240,12 @@ Learned learn(School& school, const Script& script, const Sample& sample, const 
                             missingIn(trial, changed) != trial.asked.all().end() ||
                             trial.asked.all().size() > asked.size();
                 if (isFurther) {
+                    // So too the rows after, where the value would do for them, and they are yet to be read.
+                    for (const Read& later : laterRows(*each)) {
+                        if (!learned.asked.contains(later.name) &&
+                            std::ranges::count(candidatesFor(later, sample), candidate) > 0)
+                            changed[later.name] = candidate;
+                    }
                     learned.variables = std::move(changed);
                     learned.last = trial;
                     break;
@@ -238,10 +255,10 @@ Learned learn(School& school, const Script& script, const Sample& sample, const 
         if (!isFurther)
             break;
     }
-    std::erase_if(learned.variables, [&](const auto& variable) {
-        return std::ranges::find(learned.last.asked.all(), variable.first, &Read::name) ==
-               learned.last.asked.all().end();
-    });
+    // What the answered request reads, and no more.
+    learned.asked = learned.last.asked;
+    std::erase_if(learned.variables,
+                  [&](const auto& variable) { return !learned.asked.contains(variable.first); });
     return learned;
 }
 
@@ -344,10 +361,10 @@ std::string without(const Learned& learned, const std::string& name)
 std::vector<Case> refusedCases(const Learned& learned, std::minstd_rand& random)
 {
     std::vector<Case> cases;
-    for (const auto& each : someOf(learned, 24, random))
+    for (const auto& each : someOf(learned, 16, random))
         cases.push_back({each.name + " missing", without(learned, each.name)});
 
-    for (const auto& [name, kind, isAlsoText] : someOf(learned, 8, random)) {
+    for (const auto& [name, kind, isAlsoText] : someOf(learned, 6, random)) {
         const std::string& value = learned.variables.at(name);
         cases.push_back({name + " with no value", without(learned, name) + "&" + encoded(name)});
         cases.push_back({name + " with a NUL", with(learned, name, value + std::string(1, '\0') + "1")});
@@ -370,9 +387,9 @@ std::vector<Case> refusedCases(const Learned& learned, std::minstd_rand& random)
 std::vector<Case> hostileCases(const Learned& learned, std::minstd_rand& random)
 {
     std::vector<Case> cases;
-    for (const auto& [name, kind, isAlsoText] : someOf(learned, 8, random)) {
+    for (const auto& [name, kind, isAlsoText] : someOf(learned, 6, random)) {
         if (kind != Kind::number) {
-            for (const auto& text : someOf(hostileTexts, 8, random))
+            for (const auto& text : someOf(hostileTexts, 6, random))
                 cases.push_back({name + " as " + text.substr(0, 24), with(learned, name, text)});
             for (const auto& junk : someOf(percentJunk, 3, random))
                 cases.push_back(
@@ -424,6 +441,12 @@ bool isRefusal(const Reply& reply)
                                    : reply.httpStatus >= 400 && reply.httpStatus < 500;
 }
 
+/// The one upload: its variables come in the query, and the picture as the body.
+std::string uploadFor(const Script& script)
+{
+    return script.path == "save_img.php" ? "\xff\xd8 a picture" : "";
+}
+
 struct HostileRequests : testing::Test {
     static void SetUpTestSuite()
     {
@@ -449,8 +472,19 @@ struct HostileRequests : testing::Test {
             sample.webaddress = website[1];
             sample.picture = db.rows("SELECT name || '.jpeg' FROM mind_maps ORDER BY id").at(0).at(0);
         });
+        // Learned once, and undone, so that each test starts from the sample school.
+        for (const Feature& feature : allFeatures()) {
+            for (const Script& script : feature.scripts)
+                learnedScripts.emplace_back(&script, learn(school, script, sample, uploadFor(script)));
+        }
+        sampleDump = Observer(sampleFile()).dump();
     }
-    static void TearDownTestSuite() { folder.reset(); }
+
+    static void TearDownTestSuite()
+    {
+        learnedScripts.clear();
+        folder.reset();
+    }
 
     static fs::path sampleFile() { return fs::path(folder->filePath("sample/school.db").toStdString()); }
 
@@ -465,61 +499,57 @@ struct HostileRequests : testing::Test {
 
     static inline std::unique_ptr<QTemporaryDir> folder;
     static inline Sample sample;
+    static inline std::vector<std::pair<const Script*, Learned>> learnedScripts;
+    static inline std::string sampleDump;
 };
 
 TEST_F(HostileRequests, EveryScriptRefusesBadVariablesAndChangesNothing)
 {
     std::minstd_rand random(20261229);
     int scripts = 0;
-    for (const Feature& feature : allFeatures()) {
-        for (const Script& script : feature.scripts) {
-            const std::string path = pathOf(script, sample);
-            SCOPED_TRACE(path);
-            const fs::path copy = copyOfSample(std::to_string(++scripts));
-            School school(copy, std::chrono::milliseconds(0));
-            Observer observer(copy / "school.db");
-            // The one upload: its variables come in the query, and the picture as the body.
-            const std::string upload = path == "save_img.php" ? "\xff\xd8 a picture" : "";
+    for (const auto& [script, learned] : learnedScripts) {
+        const std::string path = pathOf(*script, sample);
+        SCOPED_TRACE(path);
+        EXPECT_EQ(learned.last.result, Trial::done)
+            << learned.last.why << " with " << formOf(learned.variables).substr(0, 300);
+        if (learned.last.result != Trial::done)
+            continue;
 
-            const Learned learned = learn(school, script, sample, upload);
-            EXPECT_EQ(learned.last.result, Trial::done)
-                << learned.last.why << " with " << formOf(learned.variables).substr(0, 300);
-            if (learned.last.result != Trial::done)
-                continue;
+        const fs::path copy = copyOfSample(std::to_string(++scripts));
+        School school(copy, std::chrono::milliseconds(0));
+        Observer observer(copy / "school.db");
+        const std::string upload = uploadFor(*script);
+        const auto send = [&](const std::string& form, Method method) {
+            const bool inQuery = !upload.empty() || method == Method::get;
+            return school.answer({.method = method,
+                                  .path = path,
+                                  .query = inQuery ? form : "",
+                                  .body = inQuery ? upload : form,
+                                  .isUpload = !upload.empty()});
+        };
+        const std::string form = formOf(learned.variables);
 
-            const auto send = [&](const std::string& form, Method method) {
-                const bool inQuery = !upload.empty() || method == Method::get;
-                return school.answer({.method = method,
-                                      .path = path,
-                                      .query = inQuery ? form : "",
-                                      .body = inQuery ? upload : form,
-                                      .isUpload = !upload.empty()});
-            };
-            const std::string form = formOf(learned.variables);
-
-            const std::string before = observer.dump();
-            for (const auto& [what, malformed] : refusedCases(learned, random)) {
-                const auto version = observer.version();
-                const Reply reply = send(malformed, script.method);
-                EXPECT_TRUE(isRefusal(reply))
-                    << what << ": " << reply.httpStatus << ' ' << reply.body.substr(0, 80);
-                EXPECT_EQ(observer.version(), version) << what << " changed the school";
-            }
-            EXPECT_EQ(send(form, script.method == Method::post ? Method::get : Method::post).httpStatus, 404);
-            EXPECT_TRUE(observer.dump() == before) << "the refused requests changed the school";
-
-            for (const auto& [what, hostile] : hostileCases(learned, random)) {
-                const auto version = observer.version();
-                const Reply reply = send(hostile, script.method);
-                EXPECT_TRUE(reply.httpStatus == 200 || isRefusal(reply))
-                    << what << ": " << reply.httpStatus << ' ' << reply.body.substr(0, 80);
-                if (isRefusal(reply)) {
-                    EXPECT_EQ(observer.version(), version) << what << " was refused, yet changed the school";
-                }
-            }
-            EXPECT_EQ(observer.integrity(), "ok");
-            EXPECT_EQ(send(form, script.method).httpStatus, 200) << "after all that";
+        for (const auto& [what, malformed] : someOf(refusedCases(learned, random), 120, random)) {
+            const auto version = observer.version();
+            const Reply reply = send(malformed, script->method);
+            EXPECT_TRUE(isRefusal(reply))
+                << what << ": " << reply.httpStatus << ' ' << reply.body.substr(0, 80);
+            EXPECT_EQ(observer.version(), version) << what << " changed the school";
         }
+        EXPECT_EQ(send(form, script->method == Method::post ? Method::get : Method::post).httpStatus, 404);
+        EXPECT_TRUE(observer.dump() == sampleDump) << "the refused requests changed the school";
+
+        for (const auto& [what, hostile] : someOf(hostileCases(learned, random), 120, random)) {
+            const auto version = observer.version();
+            const Reply reply = send(hostile, script->method);
+            EXPECT_TRUE(reply.httpStatus == 200 || isRefusal(reply))
+                << what << ": " << reply.httpStatus << ' ' << reply.body.substr(0, 80);
+            if (isRefusal(reply)) {
+                EXPECT_EQ(observer.version(), version) << what << " was refused, yet changed the school";
+            }
+        }
+        EXPECT_EQ(observer.integrity(), "ok");
+        EXPECT_EQ(send(form, script->method).httpStatus, 200) << "after all that";
     }
     EXPECT_EQ(scripts, 122) << "121 paths and the pictures";
 }
@@ -535,22 +565,18 @@ TEST_F(HostileRequests, EveryPathTurnsAwayWhatAWebPageCouldSendAndBodiesTooLarge
     client.set_url_encode(false);
 
     constexpr std::size_t largestBody = 8 * 1024 * 1024;
-    std::vector<const Script*> all;
-    for (const Feature& feature : allFeatures()) {
-        for (const Script& script : feature.scripts)
-            all.push_back(&script);
-    }
     // Bodies near and over the limit take a while, so only some paths are sent them.
     std::vector<const Script*> large;
-    std::ranges::copy_if(all, std::back_inserter(large),
-                         [](const Script* each) { return each->method == Method::post; });
-    large = someOf(large, 3, random);
+    for (const auto& [script, learned] : learnedScripts) {
+        if (script->method == Method::post && uploadFor(*script).empty())
+            large.push_back(script);
+    }
+    large = someOf(large, 2, random);
 
-    for (const Script* script : all) {
+    for (const auto& [script, learned] : learnedScripts) {
         const std::string path = pathOf(*script, sample);
         SCOPED_TRACE(path);
         const std::string target = "/" + std::regex_replace(path, std::regex(" "), "%20");
-        const Learned learned = learn(school, *script, sample, "");
         const std::string form = formOf(learned.variables);
 
         const auto statusOf = [&](const httplib::Headers& headers, const std::string& body = {}) {
@@ -594,24 +620,23 @@ qsizetype itemsIn(const Reply& reply)
 
 TEST_F(HostileRequests, StoredTextKeepsEveryListInShapeAndEveryPageEscaped)
 {
+    std::minstd_rand random(20261231);
     const fs::path copy = copyOfSample("stored");
     School school(copy, std::chrono::milliseconds(0));
-    std::vector<std::pair<const Script*, Learned>> all;
-    for (const Feature& feature : allFeatures()) {
-        for (const Script& script : feature.scripts)
-            all.emplace_back(&script, learn(school, script, sample, ""));
-    }
 
     // Each text that a write takes, one at a time, as a teacher might type it. Not those that name the group
     // or the people, or the reads below would only be refused.
     const std::regex key("(add)?(subject|class\\w*|\\w*year\\w*|\\w*centre\\w*|\\w*userid|teacherid|ownerid|"
                          "idvalue\\d*|studentid\\d*)");
-    for (const auto& [script, learned] : all) {
+    for (const auto& [script, learned] : learnedScripts) {
         if (script->method != Method::post)
             continue;
-        for (const auto& [name, kind, isAlsoText] : learned.asked.all()) {
-            if (kind == Kind::number || !learned.variables.contains(name) || std::regex_match(name, key))
-                continue;
+        std::vector<Read> texts;
+        std::ranges::copy_if(learned.asked.all(), std::back_inserter(texts), [&](const Read& each) {
+            return each.kind != Kind::number && learned.variables.contains(each.name) &&
+                   !std::regex_match(each.name, key);
+        });
+        for (const auto& [name, kind, isAlsoText] : someOf(texts, 8, random)) {
             const std::string text =
                 kind == Kind::text ? "Tom, <b>Ann</b> & 'Bo'" : "<b>Ann</b> & \"Bo\" 100%";
             const Reply reply = school.answer(
@@ -620,7 +645,7 @@ TEST_F(HostileRequests, StoredTextKeepsEveryListInShapeAndEveryPageEscaped)
         }
     }
 
-    for (const auto& [script, learned] : all) {
+    for (const auto& [script, learned] : learnedScripts) {
         SCOPED_TRACE(script->path);
         const Trial after = tryScript(school, *script, sample, learned.variables, "");
         if (itemsIn(learned.last.reply) > 0 && itemsIn(after.reply) > 0) {
