@@ -624,6 +624,26 @@ TEST_F(HostileRequests, StoredTextKeepsEveryListInShapeAndEveryPageEscaped)
     const fs::path copy = copyOfSample("stored");
     School school(copy, std::chrono::milliseconds(0));
 
+    // Each read as learned, and with some of its numbers moved on, so that later pages are read too.
+    struct Reading {
+        const Script* script;
+        Variables variables;
+        Reply before;
+    };
+    std::vector<Reading> reads;
+    for (const auto& [script, learned] : learnedScripts) {
+        reads.push_back({script, learned.variables, learned.last.reply});
+        for (const auto& each : someOf(learned, 4, random)) {
+            if (each.kind != Kind::number)
+                continue;
+            for (const char* number : {"2", "3", "6", "10"}) {
+                Variables variables = learned.variables;
+                variables[each.name] = number;
+                reads.push_back({script, variables, tryScript(school, *script, sample, variables, "").reply});
+            }
+        }
+    }
+
     // Each text that a write takes, one at a time, as a teacher might type it. Not those that name the group
     // or the people, or the reads below would only be refused.
     const std::regex key("(add)?(subject|class\\w*|\\w*year\\w*|\\w*centre\\w*|\\w*userid|teacherid|ownerid|"
@@ -632,7 +652,7 @@ TEST_F(HostileRequests, StoredTextKeepsEveryListInShapeAndEveryPageEscaped)
         if (script->method != Method::post)
             continue;
         std::vector<Read> texts;
-        std::ranges::copy_if(learned.asked.all(), std::back_inserter(texts), [&](const Read& each) {
+        std::ranges::copy_if(learned.asked.all(), std::back_inserter(texts), [&](const auto& each) {
             return each.kind != Kind::number && learned.variables.contains(each.name) &&
                    !std::regex_match(each.name, key);
         });
@@ -645,14 +665,14 @@ TEST_F(HostileRequests, StoredTextKeepsEveryListInShapeAndEveryPageEscaped)
         }
     }
 
-    for (const auto& [script, learned] : learnedScripts) {
-        SCOPED_TRACE(script->path);
-        const Trial after = tryScript(school, *script, sample, learned.variables, "");
-        if (itemsIn(learned.last.reply) > 0 && itemsIn(after.reply) > 0) {
-            EXPECT_EQ(itemsIn(after.reply), itemsIn(learned.last.reply)) << after.reply.body.substr(0, 200);
+    for (const auto& [script, variables, before] : reads) {
+        SCOPED_TRACE(std::string(script->path) + " with " + formOf(variables).substr(0, 200));
+        const Reply after = tryScript(school, *script, sample, variables, "").reply;
+        if (itemsIn(before) > 0 && itemsIn(after) > 0) {
+            EXPECT_EQ(itemsIn(after), itemsIn(before)) << after.body.substr(0, 200);
         }
-        if (after.reply.contentType.starts_with("text/html")) {
-            EXPECT_EQ(after.reply.body.find("<b>"), std::string::npos);
+        if (after.contentType.starts_with("text/html")) {
+            EXPECT_EQ(after.body.find("<b>"), std::string::npos);
         }
     }
 }
