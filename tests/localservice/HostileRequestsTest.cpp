@@ -547,6 +547,9 @@ TEST_F(HostileRequests, EveryScriptRefusesBadVariablesAndChangesNothing)
             if (isRefusal(reply)) {
                 EXPECT_EQ(observer.version(), version) << what << " was refused, yet changed the school";
             }
+            if (reply.contentType.starts_with("text/html")) {
+                EXPECT_EQ(reply.body.find("<b>"), std::string::npos) << what << " is shown as markup";
+            }
         }
         EXPECT_EQ(observer.integrity(), "ok");
         EXPECT_EQ(send(form, script->method).httpStatus, 200) << "after all that";
