@@ -68,6 +68,7 @@ void StudentSearch::searchingforprofilebuttonpress()
     finder().text("message").setValue("Please wait...");
 
     const QString wanted = finder().field("userid").value();
+    finder().panel("emptynotice").setVisible(wanted.isEmpty());
     if (wanted.isEmpty())
         return;
 
@@ -83,6 +84,7 @@ void StudentSearch::onLoginCompletepasswordfinder(const ListReply& found)
 {
     for (int row = 1; row <= m_pager.size(); ++row)
         showRow(row, found);
+    finder().panel("emptynotice").setVisible(password.in(found, 1).isEmpty());
 
     const QString studentsearchtotal = found.at(totalPosition);
     showArrows(!m_pager.isOnFirstPage(),
@@ -153,4 +155,5 @@ void StudentSearch::emptyAll()
     showArrows(false, false);
     finder().field("userid").clear();
     finder().text("message").clear();
+    finder().panel("emptynotice").show();
 }

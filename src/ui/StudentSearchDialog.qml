@@ -55,6 +55,7 @@ Dialog {
                 Rectangle {
                     width: parent.width
                     height: Theme.line
+                    visible: !notice.visible
                     color: Theme.edge
                 }
 
@@ -68,6 +69,14 @@ Dialog {
                     glyph: "person_add"
                 }
             }
+        }
+
+        EmptyNotice {
+            id: notice
+            anchors.verticalCenterOffset: Theme.compactHeight / 2
+            glyph: "search"
+            text: "No students to show"
+            advice: "Type a user id, or how it starts, then press Find."
         }
 
         Row {

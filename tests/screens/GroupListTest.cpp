@@ -185,9 +185,16 @@ TEST_F(GroupListTest, ThePasswordFinderPagesAndStartsAfreshOnFocus)
     EXPECT_EQ(text("findprofile.message"), "Please wait...");
     EXPECT_EQ(service.count("passwordfinder4.php"), 0);
 
+    EXPECT_TRUE(inView("findprofile.emptynotice"));
+    app.type("findprofile.userid", "ZZZ");
+    tap("findprofile.findprofile");
+    EXPECT_EQ(text("findprofile.message"), "Search completed. 0 student/s found.");
+    EXPECT_TRUE(inView("findprofile.emptynotice"));
+
     app.type("findprofile.userid", "A");
     tap("findprofile.findprofile");
     EXPECT_EQ(text("findprofile.message"), "Search completed. 10 student/s found.");
+    EXPECT_FALSE(inView("findprofile.emptynotice"));
     EXPECT_EQ(text("findprofile.email2"), text("findprofile.userid2").toLower() + "@demo.example");
     EXPECT_FALSE(inView("findprofile.back"));
 
