@@ -43,7 +43,7 @@ Panel {
     PageLabel {
         objectName: ""
         x: page.x - Theme.tinyGap - width
-        text: "Page"
+        text: "Screen"
     }
 
     PageLabel {
