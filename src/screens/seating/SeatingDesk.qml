@@ -56,7 +56,8 @@ Item {
         y: Theme.deskHeight / 2
         width: Theme.compactHeight
         height: Theme.icon
-        Accessible.name: "Turn desk " + (desk.index + 1)
+        text: "Turn desk " + (desk.index + 1)
+        hasTip: true
 
         Icon {
             x: (handle.width - size) / 2
