@@ -17,6 +17,20 @@ Dialog {
         width: parent.width
         height: Theme.padding + graph.fullHeight + Theme.controlHeight
 
+        Caption {
+            text: "Students"
+            strong: true
+        }
+
+        Caption {
+            x: graph.axisWidth - Theme.smallGap - width
+            y: Theme.padding + graph.fullHeight + Theme.smallGap
+            height: Theme.compactHeight
+            verticalAlignment: Text.AlignVCenter
+            text: "Answer"
+            strong: true
+        }
+
         Item {
             id: plot
             x: graph.axisWidth
@@ -89,6 +103,7 @@ Dialog {
     actions: Button {
         objectName: "savesubject"
         text: "Close"
+        glyph: "check"
         primary: true
     }
 }

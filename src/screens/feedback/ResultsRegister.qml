@@ -36,6 +36,7 @@ ScreenLayout {
             actions: Button {
                 objectName: "savesubject"
                 text: "Close"
+                glyph: "check"
                 primary: true
             }
         },
