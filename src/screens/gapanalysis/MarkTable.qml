@@ -136,6 +136,14 @@ Card {
         }
     }
 
+    Label {
+        x: table.width - Theme.tinyGap - (Theme.controlHeight + width) / 2
+        y: table.headHeight - Theme.controlHeight
+        text: "Report"
+        font.pixelSize: Theme.smallText
+        strong: true
+    }
+
     // After the cells, so that Tab runs from one student's last mark to the next one's first.
     Repeater {
         model: table.rows
