@@ -42,7 +42,17 @@ ScreenLayout {
                 antialiasing: true
             }
 
+            // Until the first spin.
             Label {
+                anchors.centerIn: parent
+                visible: name.text === "" && name.opacity === 1 && !empty.visible
+                text: "Press Spin to pick a student"
+                color: Theme.muted
+                font.pixelSize: Theme.largeText
+            }
+
+            Label {
+                id: name
                 objectName: "name1"
                 anchors.centerIn: parent
                 width: band.width - 2 * Theme.margin
@@ -57,6 +67,7 @@ ScreenLayout {
     }
 
     Label {
+        id: empty
         objectName: "emptynotice"
         anchors.horizontalCenter: parent.horizontalCenter
         y: spin.y - Theme.gap - height
