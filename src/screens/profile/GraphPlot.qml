@@ -68,6 +68,13 @@ Item {
         }
     }
 
+    Caption {
+        x: -Theme.badgeSize - Theme.smallGap
+        y: plot.height + Theme.smallGap
+        text: "Term"
+        strong: true
+    }
+
     Repeater {
         model: plot.topValue + 1
 
