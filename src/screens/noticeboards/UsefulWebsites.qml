@@ -2,8 +2,8 @@ import QtQuick
 import Ui
 
 ScreenLayout {
-    title: subjecttitle.text
-    subtitle: "Useful websites"
+    title: "Useful websites"
+    subtitle: subjecttitle.text
 
     BackButton { objectName: "websiteback" }
 
