@@ -29,6 +29,12 @@ void TestService::answerWith(const std::string& path, Reply reply)
     m_scripted[path] = std::move(reply);
 }
 
+void TestService::alter(const std::string& path, std::function<Reply(Reply)> how)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_alterations[path] = std::move(how);
+}
+
 void TestService::answerStatus(const std::string& path, const std::string& success)
 {
     answerWith(path, Reply::status(success));
@@ -49,6 +55,7 @@ void TestService::restore(const std::string& path)
 {
     const std::scoped_lock lock(m_mutex);
     m_scripted.erase(path);
+    m_alterations.erase(path);
     m_held.erase(path);
     m_released.notify_all();
 }
@@ -60,6 +67,12 @@ std::vector<HttpRequest> TestService::requests(const std::string& path) const
     std::ranges::copy_if(m_requests, std::back_inserter(matching),
                          [&](const auto& each) { return each.path == path; });
     return matching;
+}
+
+std::vector<HttpRequest> TestService::requests() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_requests;
 }
 
 Variables TestService::last(const std::string& path) const
@@ -97,9 +110,11 @@ Reply TestService::answer(const HttpRequest& request)
     m_released.wait(lock, [&] { return !m_held.contains(request.path); });
     if (const auto scripted = m_scripted.find(request.path); scripted != m_scripted.end())
         return scripted->second;
+    const auto alteration = m_alterations.find(request.path);
+    const auto how = alteration != m_alterations.end() ? alteration->second : nullptr;
 
     lock.unlock();
-    return m_school.answer(request);
+    return how ? how(m_school.answer(request)) : m_school.answer(request);
 }
 
 Variables TestService::call(const std::string& script, const Variables& variables)

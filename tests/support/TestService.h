@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <condition_variable>
+#include <functional>
 #include <set>
 
 using school::Variables;
@@ -27,12 +28,16 @@ public:
     void answerStatus(const std::string& path, const std::string& success);
     void answerList(const std::string& path, const QStringList& items);
     void fail(const std::string& path) { answerWith(path, school::Reply::error(500)); }
+    /// From now on the school's own answer to the path is passed through `how` on its way back.
+    void alter(const std::string& path, std::function<school::Reply(school::Reply)> how);
     /// Keeps the path's replies back until restore().
     void hold(const std::string& path);
     /// Lets the school answer the path again, at once.
     void restore(const std::string& path);
 
     std::vector<school::HttpRequest> requests(const std::string& path) const;
+    /// Every request so far, in the order of arrival.
+    std::vector<school::HttpRequest> requests() const;
     int count(const std::string& path) const { return int(requests(path).size()); }
     /// The variables of the path's latest request; none when there was no request.
     Variables last(const std::string& path) const;
@@ -56,6 +61,7 @@ private:
     std::condition_variable m_released;
     std::vector<school::HttpRequest> m_requests;
     std::map<std::string, school::Reply> m_scripted;
+    std::map<std::string, std::function<school::Reply(school::Reply)>> m_alterations;
     std::set<std::string> m_held;
 
     school::Server m_server;

@@ -13,6 +13,9 @@ void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
     // The web engine says this where there is no display, and then draws in software.
     if (message.startsWith("No suitable graphics backend found"))
         return;
+    // The picture decoder says this of a picture cut short, and shows what came.
+    if (message.startsWith("Corrupt JPEG data"))
+        return;
 
     if (type == QtFatalMsg)
         std::cerr << message.toStdString() << std::endl;
