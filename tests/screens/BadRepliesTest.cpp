@@ -5,122 +5,6 @@
 
 namespace {
 
-/// A press, or keys typed into a field.
-struct Action {
-    Action(const char* pressed) : path(pressed) {}
-    Action(const char* field, const char* typed) : path(field), text(typed) {}
-
-    QString path;
-    std::optional<QString> text;
-};
-
-/// A screen of the sample school, the presses that reach it, and those that make it ask for more.
-struct Screen {
-    const char* name;
-    int position;
-    /// The group whose menu opens first: none for the group list, "-" for the sign-in screen itself.
-    QString subject;
-    QString className;
-    QStringList way;
-    /// Done on entry, where they can be. They may lead on to another screen.
-    std::vector<Action> then = {};
-};
-
-const Screen screens[] = {
-    {"SignIn",
-     1,
-     "-",
-     {},
-     {},
-     {{"loginmovie.logincentreid", "DEMO"},
-      {"loginmovie.loginuserid", "TEACHER"},
-      {"loginmovie.loginpassword", "1234"},
-      "loginmovie.loginbutton"}},
-    {"GroupList", 10},
-    {"Timetable", 25, {}, {}, {"editprofileextras.timetable"}},
-    {"ImportantDates", 26, {}, {}, {"editprofileextras.importantdates"}},
-    {"GroupMenu", 21, "MATHS", "10A", {}, {"classmenu.gradebutton.tasksetter"}},
-    {"ClassRegister", 22, "MATHS", "10A", {"classmenu.myrevision"}},
-    {"StudentRecord",
-     11,
-     "MATHS",
-     "10A",
-     {"classmenu.myrevision", "progresstrackerhome.student1.highlightstudent"}},
-    {"TargetList",
-     12,
-     "MATHS",
-     "10A",
-     {"classmenu.myrevision", "progresstrackerhome.student1.highlightstudent", "record.targets"}},
-    {"GradeGraph",
-     11,
-     "MATHS",
-     "10A",
-     {"classmenu.myrevision", "progresstrackerhome.student1.highlightstudent"},
-     {"record.graph"}},
-    {"TutorRecord",
-     16,
-     "TUTOR",
-     {},
-     {"classmenu.myrevision", "progresstrackerhome.student1.highlightstudent"}},
-    {"TriumphList",
-     17,
-     "TUTOR",
-     {},
-     {"classmenu.myrevision", "progresstrackerhome.student1.highlightstudent", "tutorrecord.tutortriumph"}},
-    {"Rewards",
-     33,
-     "TUTOR",
-     {},
-     {"classmenu.myrevision", "progresstrackerhome.student1.highlightstudent", "tutorrecord.tutorshield"}},
-    {"StudentOverview", 23, "TUTOR", {}, {"classmenu.cadrel", "cadreltutor.pupil1.gotostudent"}},
-    {"ClassOverview", 24, "MATHS", "10A", {"classmenu.classoverview"}},
-    {"HomeworkOverview", 29, "MATHS", "10A", {"classmenu.gradeoverview"}},
-    {"TutorGroupOverview", 30, "TUTOR", {}, {"classmenu.classoverview"}},
-    {"SubjectCadrel", 43, "MATHS", "10A", {"classmenu.cadrel"}},
-    {"TutorCadrel", 44, "TUTOR", {}, {"classmenu.cadrel"}},
-    {"Revision", 14, "MATHS", "10A", {"classmenu.classrevision"}, {"revisionmenu.addmindmap"}},
-    {"FeedbackHub", 15, "MATHS", "10A", {"classmenu.globalrevision"}, {"feedbackoption.fastestfingerpad"}},
-    {"ResultsRegister",
-     19,
-     "MATHS",
-     "10A",
-     {"classmenu.globalrevision", "feedbackoption.abcdpad", "waitingmessage.nobutton"}},
-    {"NameSpinner", 31, "MATHS", "10A", {"classmenu.globalrevision", "feedbackoption.jumpto"}},
-    {"QuizList",
-     37,
-     "MATHS",
-     "10A",
-     {"classmenu.globalrevision", "feedbackoption.quizpad"},
-     {"quizzes.importantwebsite1.gotolink"}},
-    {"QuestionList",
-     38,
-     "MATHS",
-     "10A",
-     {"classmenu.globalrevision", "feedbackoption.quizpad", "quizzes.importantwebsite1.editsubject"}},
-    {"SkillsTests", 32, "MATHS", "10A", {"classmenu.globalrevision", "feedbackoption.skillsfeedback"}},
-    {"ForumTopics", 35, "MATHS", "10A", {"classmenu.globalrevision", "feedbackoption.forumfeedback"}},
-    {"ForumAnswers",
-     36,
-     "MATHS",
-     "10A",
-     {"classmenu.globalrevision", "feedbackoption.forumfeedback", "forumcard.importantdate1.openforum"}},
-    {"GapList", 41, "MATHS", "10A", {"classmenu.globalrevision", "feedbackoption.gapfeedback"}},
-    {"GapGrid",
-     42,
-     "MATHS",
-     "10A",
-     {"classmenu.globalrevision", "feedbackoption.gapfeedback", "gapanalysis.importantdate1.openforum"}},
-    {"UsefulWebsites", 28, "MATHS", "10A", {"classmenu.usefulwebsite"}},
-    {"HouseFeed", 45, "TUTOR", {}, {"classmenu.housefeed"}},
-    {"SeatingPlan", 27, "MATHS", "10A", {"classmenu.seatingplan"}},
-    {"SanctionsPlan", 34, "MATHS", "10A", {"classmenu.seatingplan2"}},
-};
-
-void PrintTo(const Screen& screen, std::ostream* out)
-{
-    *out << screen.name;
-}
-
 /// A way for a reply to go wrong: it alters the school's own answer.
 struct Kind {
     const char* name;
@@ -196,23 +80,10 @@ void PrintTo(const Kind& kind, std::ostream* out)
     *out << kind.name;
 }
 
-struct BadRepliesTest : ScreenTest, testing::WithParamInterface<std::tuple<Screen, Kind>> {
+struct BadRepliesTest : SoundTest, testing::WithParamInterface<std::tuple<Screen, Kind>> {
     const Screen& screen = std::get<0>(GetParam());
     const Kind& kind = std::get<1>(GetParam());
     bool isHealthy = true;
-
-    void reach()
-    {
-        if (screen.subject == "-") {
-        } else if (screen.subject.isEmpty()) {
-            signIn();
-        } else {
-            openGroup(screen.subject, screen.className);
-        }
-        for (const QString& step : screen.way)
-            tap(step);
-        ASSERT_EQ(app.screen(), screen.position);
-    }
 
     /// Lets all that follows a press happen: all but a held reply.
     void run() { isHealthy || kind.alter ? app.settle() : app.advance(2s); }
@@ -261,7 +132,8 @@ struct BadRepliesTest : ScreenTest, testing::WithParamInterface<std::tuple<Scree
 
 TEST_P(BadRepliesTest, CrashNothingAndTheScreenRecovers)
 {
-    reach();
+    reach(screen);
+    ASSERT_EQ(app.screen(), screen.position);
     const auto paths = pathsAskedFor();
     ASSERT_EQ(app.screen(), screen.position);
     const QStringList healthy = textsInView(app);
@@ -292,7 +164,7 @@ TEST_P(BadRepliesTest, CrashNothingAndTheScreenRecovers)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, BadRepliesTest,
-                         testing::Combine(testing::ValuesIn(screens), testing::ValuesIn(kinds)),
+                         testing::Combine(testing::ValuesIn(everyScreen), testing::ValuesIn(kinds)),
                          [](const auto& each) {
                              return std::string(std::get<0>(each.param).name) + std::get<1>(each.param).name;
                          });
