@@ -10,18 +10,31 @@
 #include <cmath>
 #include <optional>
 
+/// Walks the items from the root down, giving each its opacity on the display, and goes below an item only
+/// where `visit` says so. A web page's own items are left out: they are the web engine's, not the app's, and
+/// carry no type information for the sanitizers.
+inline void walkItems(QQuickItem& root, const std::function<bool(QQuickItem&, double)>& visit,
+                      double opacityAbove = 1)
+{
+    const double opacity = opacityAbove * root.opacity();
+    if (!visit(root, opacity) || root.inherits("QQuickWebEngineView"))
+        return;
+    for (QQuickItem* child : root.childItems())
+        walkItems(*child, visit, opacity);
+}
+
 /// What every screen must keep to, whatever it is sent: a layout of finite places and sizes, no number
 /// shown that is none, and the service's texts shown as they stand.
 inline void expectSoundDisplay(Driver& app)
 {
     static const QRegularExpression noNumber(R"(\b(NaN|nan|-?inf|Infinity)\b)");
-    const std::function<void(const QQuickItem&)> check = [&](const QQuickItem& item) {
+    walkItems(*app.app().display().window().contentItem(), [&](const QQuickItem& item, double) {
         const QString name = item.objectName().isEmpty() ? item.metaObject()->className() : item.objectName();
         EXPECT_TRUE(std::isfinite(item.x()) && std::isfinite(item.y()) && std::isfinite(item.width()) &&
                     std::isfinite(item.height()) && std::isfinite(item.opacity()))
             << qPrintable(name) << " has no place";
         if (!item.isVisible())
-            return;
+            return false;
         if (const QString text = item.property("text").toString(); !text.isEmpty()) {
             EXPECT_FALSE(noNumber.match(text).hasMatch())
                 << qPrintable(name) << " shows " << qPrintable(text);
@@ -29,27 +42,21 @@ inline void expectSoundDisplay(Driver& app)
             EXPECT_TRUE(!format.isValid() || format.toInt() == Qt::PlainText || !text.contains('<'))
                 << qPrintable(name) << " reads " << qPrintable(text) << " as markup";
         }
-        for (const QQuickItem* child : item.childItems())
-            check(*child);
-    };
-    check(*app.app().display().window().contentItem());
+        return true;
+    });
 }
 
 /// Everything in view that shows a text, in the order of the layout: what a teacher would see.
 inline QStringList textsInView(Driver& app)
 {
     QStringList texts;
-    const std::function<void(const QQuickItem&, double)> collect = [&](const QQuickItem& item,
-                                                                       double opacity) {
-        opacity *= item.opacity();
+    walkItems(*app.app().display().window().contentItem(), [&](const QQuickItem& item, double opacity) {
         if (!item.isVisible() || opacity == 0)
-            return;
+            return false;
         if (const QString text = item.property("text").toString(); !text.isEmpty())
             texts += item.objectName() + ": " + text;
-        for (const QQuickItem* child : item.childItems())
-            collect(*child, opacity);
-    };
-    collect(*app.app().display().window().contentItem(), 1);
+        return true;
+    });
     return texts;
 }
 

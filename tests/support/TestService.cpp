@@ -75,6 +75,12 @@ std::vector<HttpRequest> TestService::requests() const
     return m_requests;
 }
 
+int TestService::failures() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_failures;
+}
+
 Variables TestService::last(const std::string& path) const
 {
     const auto all = requests(path);
@@ -114,7 +120,12 @@ Reply TestService::answer(const HttpRequest& request)
     const auto how = alteration != m_alterations.end() ? alteration->second : nullptr;
 
     lock.unlock();
-    return how ? how(m_school.answer(request)) : m_school.answer(request);
+    Reply reply = how ? how(m_school.answer(request)) : m_school.answer(request);
+    if (reply.httpStatus >= 400) {
+        const std::scoped_lock counting(m_mutex);
+        ++m_failures;
+    }
+    return reply;
 }
 
 Variables TestService::call(const std::string& script, const Variables& variables)
