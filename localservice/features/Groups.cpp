@@ -66,10 +66,22 @@ Reply saveClass(Call& call)
     return Reply::done();
 }
 
+/// Takes with the group all that its teacher kept for that subject and class, but no student's grades.
 Reply deleteClass(Call& call)
 {
-    require(call.db.run("DELETE FROM teaching_groups WHERE id = ? AND NOT is_tutor", {groupOf(call).id}) == 1,
+    const Group group = groupOf(call);
+    require(call.db.run("DELETE FROM teaching_groups WHERE id = ? AND NOT is_tutor", {group.id}) == 1,
             "the tutor group stays");
+
+    const Database::Parameters keys{group.teacher.id, group.subject, group.className};
+    for (const char* statement : {
+             "DELETE FROM desks WHERE teacher = ? AND subject = ? AND class = ?",
+             "DELETE FROM revision_cards WHERE owner = ? AND subject = ? AND class = ?",
+             "DELETE FROM mind_maps WHERE owner = ? AND subject = ? AND class = ?",
+             "DELETE FROM forum_topics WHERE author = ? AND subject = ? AND class = ?",
+             "DELETE FROM assessments WHERE owner = ? AND subject = ? AND class = ?",
+         })
+        call.db.run(statement, keys);
     return Reply::done();
 }
 

@@ -88,12 +88,27 @@ Item {
         glyph: "palette"
     }
 
+    // Side by side while both are shown; either fills the row alone.
     Item {
         id: lineRow
         y: colourTray.y + colourTray.height + Theme.smallGap
 
-        Button { objectName: "pen1"; width: tools.half; text: "Go straight"; glyph: "horizontal_rule" }
-        Button { objectName: "pen2"; x: tools.width - width; width: tools.half; text: "Go freehand"; glyph: "gesture" }
+        Button {
+            id: straight
+            objectName: "pen1"
+            width: freehand.visible ? tools.half : tools.width
+            text: "Go straight"
+            glyph: "horizontal_rule"
+        }
+
+        Button {
+            id: freehand
+            objectName: "pen2"
+            x: tools.width - width
+            width: straight.visible ? tools.half : tools.width
+            text: "Go freehand"
+            glyph: "gesture"
+        }
     }
 
     Item {

@@ -63,7 +63,9 @@ void PhotoTools::init()
 {
     showControls();
     if (!cr.canBrowseAndAddPictures()) {
+        // The photo panel's buttons would have nothing to do.
         m_board.button("savebutton").hide();
+        mcPanel.hide();
         return infoBox.setValue("Camera Roll browsing or saving not supported.");
     }
 
@@ -136,8 +138,9 @@ void PhotoTools::saveImg()
     setHelpShown(false);
     const QRectF content =
         boundsIn(container, stamp) | (photo.isVisible() ? boundsIn(container, photo) : QRectF());
-    const QRect area(content.topLeft().toPoint(), content.size().toSize());
-    infoBox.setValue(addToGallery(Painted::pictureOf(*container.quickItem(), area)) ? "Image saved" : "");
+    infoBox.setValue(addToGallery(Painted::pictureOf(*container.quickItem(), content.toAlignedRect()))
+                         ? "Image saved"
+                         : "");
 }
 
 void PhotoTools::setHelpShown(bool shown) const

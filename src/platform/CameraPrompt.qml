@@ -6,7 +6,8 @@ import QtQuick.Controls.Basic
 Item {
     id: prompt
 
-    property url folder
+    // A path, not an address: the capture would take an address as a name within the Pictures folder.
+    property string folder
     property url file
 
     signal chosen

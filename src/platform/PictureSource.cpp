@@ -14,14 +14,15 @@ namespace {
 
 using Answer = Callback<const PictureChoice&>;
 
-/// A prompt is a QML object with `start()`, the signals `chosen`, `cancelled` and `failed`, and a `file`.
-void ask(const QString& layout, const QString& folder, QQuickItem* asker, const Answer& answer)
+/// A prompt is a QML object with a `folder`, `start()`, the signals `chosen`, `cancelled` and `failed`, and a
+/// `file`.
+void ask(const QString& layout, const QVariant& folder, QQuickItem* asker, const Answer& answer)
 {
     using enum PictureChoice::Outcome;
 
     QQmlComponent component(qmlEngine(asker), QUrl("qrc:/platform/" + layout));
-    QObject* prompt = component.createWithInitialProperties(
-        {{"folder", QUrl::fromLocalFile(folder)}, {"parent", QVariant::fromValue(asker)}});
+    QObject* prompt =
+        component.createWithInitialProperties({{"folder", folder}, {"parent", QVariant::fromValue(asker)}});
     if (!prompt) {
         qWarning("%s", qPrintable(component.errorString()));
         return answer({failed});
@@ -42,8 +43,9 @@ void ask(const QString& layout, const QString& folder, QQuickItem* asker, const 
 
 PictureSource fileDialogSource(const QString& folder)
 {
-    return
-        [folder](QQuickItem* asker, const Answer& answer) { ask("FilePrompt.qml", folder, asker, answer); };
+    return [folder](QQuickItem* asker, const Answer& answer) {
+        ask("FilePrompt.qml", QUrl::fromLocalFile(folder), asker, answer);
+    };
 }
 
 PictureSource cameraSource()

@@ -46,12 +46,23 @@ Item {
     }
 
     Label {
+        id: answer
         objectName: "studentresponse"
         x: row.answerX
         width: (feeling.glyph ? feeling.x : row.width - Theme.smallGap) - x
         height: parent.height
         color: name.color
         font.pixelSize: Theme.smallText
+    }
+
+    // So that a student who has not answered yet stands out from one who answered with little.
+    Label {
+        anchors.fill: answer
+        visible: !answer.text && name.text
+        text: "No answer"
+        color: Theme.muted
+        font.pixelSize: Theme.smallText
+        font.italic: true
     }
 
     Icon {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 
 // One line of input under its caption. A restriction sets the hint, unless the layout gives one.
+// With `readOnly` it only shows its text.
 T.TextField {
     id: control
 
@@ -24,7 +25,9 @@ T.TextField {
     selectedTextColor: Theme.accentInk
     font.family: Theme.typeface
     font.pixelSize: Theme.bodyText
-    hoverEnabled: true
+    hoverEnabled: !readOnly
+    activeFocusOnTab: !readOnly
+    activeFocusOnPress: !readOnly
     Accessible.name: caption
     Accessible.description: hint
 
@@ -37,6 +40,8 @@ T.TextField {
     }
 
     background: FieldFrame {
+        color: control.readOnly ? Theme.page : Theme.card
+        quiet: control.readOnly
         caption: control.caption
         hint: control.hint
         focused: control.activeFocus

@@ -58,6 +58,68 @@ TEST_F(GroupScripts, AGroupIsAddedOnceAndItsDeleteKeepsTheGrades)
               "true");
     EXPECT_EQ(service.sql("SELECT count(*) FROM grades"), grades);
     EXPECT_THAT(service.sql("SELECT * FROM homework_tasks"), testing::IsEmpty());
+
+    // What the teacher kept for the class goes with it; the colleague's, and the teacher's other classes',
+    // stay.
+    const auto kept = service.sql(R"(
+        SELECT 'desks', teacher, subject, class FROM desks
+        UNION SELECT 'cards', owner, subject, class FROM revision_cards
+        UNION SELECT 'maps', owner, subject, class FROM mind_maps
+        UNION SELECT 'topics', author, subject, class FROM forum_topics
+        UNION SELECT 'assessments', owner, subject, class FROM assessments
+        ORDER BY 1, 2, 3, 4)");
+    const school::Database::Rows expected{
+        {"assessments", "1", "PHYSICS", "11B"}, {"assessments", "2", "MATHS", "10A"},
+        {"cards", "1", "PHYSICS", "11B"},       {"cards", "2", "MATHS", "10A"},
+        {"cards", "2", "MATHS", "10B"},         {"desks", "1", "TUTOR", "10T"},
+        {"maps", "2", "MATHS", "10A"},          {"maps", "2", "MATHS", "10B"},
+        {"topics", "2", "MATHS", "10A"},
+    };
+    EXPECT_EQ(kept, expected);
+}
+
+TEST_F(GroupScripts, ARegisterTakesAStudentOnceAndGivesUpOnlyItsOwn)
+{
+    const auto registerOf = [this](const std::string& className) {
+        Variables page{
+            {"userid", "1"}, {"subject", "MATHS"}, {"classname", className}, {"centrevalue", "DEMO"}};
+        for (int row = 1; row <= 32; ++row)
+            page["studentnumber" + std::to_string(row)] = std::to_string(row);
+        return service.list("studentnamebb.php", page);
+    };
+    const auto adding = [this](const std::string& student, const std::string& year) {
+        return service.status("editsubjectsave2.php", {{"userid", service.idOf(student)},
+                                                       {"subject", "MATHS"},
+                                                       {"classname", "10A"},
+                                                       {"username", student},
+                                                       {"centreid", "DEMO"},
+                                                       {"yearselected", year}});
+    };
+    const auto removing = [this](const std::vector<std::string>& marked) {
+        Variables form{{"subject", "MATHS"}, {"classname", "10A"}};
+        for (int row = 1; row <= 32; ++row) {
+            const bool isMarked = row <= std::ssize(marked);
+            form["highlight" + std::to_string(row)] = isMarked ? "1" : "0";
+            form["studentid" + std::to_string(row)] = isMarked ? service.idOf(marked.at(row - 1)) : "";
+        }
+        return service.status("deletefromabove.php", form);
+    };
+
+    EXPECT_EQ(adding("ADAMSK", "10"), "true") << "already on it";
+    EXPECT_EQ(adding("ADAMSD", "10"), "false") << "of year 11";
+    EXPECT_EQ(registerOf("10A").at(32), "32");
+
+    // One student who is not on the register refuses the whole delete.
+    EXPECT_EQ(removing({"ADAMSK", "ADAMSD"}), "false");
+    EXPECT_EQ(registerOf("10A").at(32), "32");
+
+    const auto grades = service.sql("SELECT count(*) FROM grades");
+    EXPECT_EQ(removing({"ADAMSK"}), "true");
+    EXPECT_EQ(registerOf("10A").at(32), "31");
+    EXPECT_EQ(service.sql("SELECT count(*) FROM grades"), grades);
+    EXPECT_EQ(service.sql("SELECT class IS NULL FROM enrolments WHERE student = ? AND subject = 'MATHS'",
+                          {std::stoll(service.idOf("ADAMSK"))}),
+              school::Database::Rows{{"1"}});
 }
 
 TEST_F(GroupScripts, TheComparisonReadsTheLastFilledTerm)

@@ -89,6 +89,7 @@ TEST_F(CadrelTest, ShowsAsManyRowsAsTheReplyCountsAndNothingOfAShortReply)
 {
     openSubjectGroup();
     for (const auto& [count, shown] : {std::pair("", 0),
+                                       {"32.5", 32},
                                        {"1", 1},
                                        {"7\n", 7},
                                        {"31", 31},

@@ -254,7 +254,7 @@ TEST_F(DrawingBoardTest, AGalleryThatFailsOrIsMissingClaimsNothing)
     tap("crashed");
     tap("mindmapedit.addtolist");
     EXPECT_EQ(get("infoBox").text, "Camera Roll browsing or saving not supported.");
-    for (const char* hidden : {"cameraroll", "camerabutton", "savebutton"})
+    for (const char* hidden : {"cameraroll", "camerabutton", "savebutton", "mcPanel"})
         EXPECT_FALSE(get(hidden).visible) << hidden;
 }
 

@@ -126,8 +126,10 @@ TEST_F(MindMapTest, ANewMapIsRegisteredOnceAndUploadedAtEverySave)
     tap("img_mc.thickness");
     tap("img_mc.penoptions.line3");
     draw({{20, 600}, {420, 600}});
+    EXPECT_EQ(text("savepicture.mapcaption"), "MATHS 10A · New mind map");
     saveAs("cells, 2");
     EXPECT_EQ(service.last("savedpicture2.php"), ofGroup({{"titletext", "CELLS 2"}, {"yeargroup", "10"}}));
+    EXPECT_EQ(text("savepicture.mapcaption"), "MATHS 10A · Saved as CELLS 2");
     EXPECT_EQ(uploaded().size(), QSize(430, 666));
     EXPECT_TRUE(isClose(uploaded().pixelColor(400, 600), Qt::black));
     EXPECT_TRUE(isClose(uploaded().pixelColor(240, 549), Qt::white));
@@ -168,6 +170,7 @@ TEST_F(MindMapTest, NoFailureOfASaveCostsTheDrawing)
     saveAs("A");
     tap("errorconnectionmessage.okbutton");
     EXPECT_TRUE(inView("img_mc.thickness"));
+    EXPECT_EQ(text("savepicture.mapcaption"), "MATHS 10A · New mind map");
     draw({{200, 100}});
     EXPECT_EQ(boardItemCount(), 2);
 

@@ -203,6 +203,7 @@ TEST_F(QuizzesTest, WritesAndChangesQuestionsOnThePageInView)
     const QString typed = "What's 5% of \"1,000\" + 2 & 3?";
     openQuizzes();
     tap(quiz(1, "editsubject"));
+    EXPECT_EQ(text("quizname"), "NUMBER WARM UP");
     tap("forward.forwardbutton");
     EXPECT_EQ(service.last("quizquestionsget2.php"),
               inMaths({{"websitenumber1", idOf("NUMBER WARM UP")}, {"screennumber", "2"}}));

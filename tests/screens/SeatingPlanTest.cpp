@@ -96,26 +96,30 @@ TEST_F(SeatingPlanTest, SavesWhatTheTeacherArrangedAndDropsWhatCameAfter)
     EXPECT_EQ(picture(seat(2) + ".gender"), 3);
 }
 
-TEST_F(SeatingPlanTest, OnlyAReleaseOnTheDesksOwnBodyIsATap)
+TEST_F(SeatingPlanTest, TheDeskInHandLiesOnTopAndOnlyAReleaseOnItsBodyIsATap)
 {
     openPlan("MATHS", "13F");
     app.press(row(1));
     drag(seat(1) + ".rotateseat", app.centreOf(body(1)));
-    drag(body(2), position(9));
     drag(body(3), {5000, -300});
-    EXPECT_EQ(picture(row(1)), 2);
-    EXPECT_EQ(position(2), position(9));
+    EXPECT_EQ(picture(row(1)), 2) << "neither release was on the body of the desk in hand";
     EXPECT_TRUE(QRectF(24, 88, 630, 620).contains(position(3))) << "the desk stays in the room";
 
+    drag(body(2), position(9));
+    EXPECT_EQ(position(2), position(9));
+    EXPECT_EQ(seated(2), listed(1)) << "the desk dragged onto another lies on top of it";
     app.move({300, 300});
     EXPECT_EQ(position(2), position(9)) << "the release ended the drag";
 
+    app.press(row(3));
     app.press(body(9));
+    EXPECT_EQ(seated(2), listed(3)) << "and stays on top";
+    EXPECT_NE(seated(9), listed(3));
+
     app.press(row(2));
     app.key(Qt::Key_Backtab);
     app.key(Qt::Key_Backtab);
     app.key(Qt::Key_Space);
-    EXPECT_EQ(seated(9), listed(1));
     EXPECT_EQ(seated(33), listed(2)) << "the keyboard taps too";
 }
 

@@ -67,10 +67,17 @@ TEST(Seating, FlagsTravelWithTheListPlaceAndShowOnTheStudentsDesk)
 
 TEST(Seating, ListsAsManyRowsAsTheCountSays)
 {
-    const std::pair<const char*, int> cases[] = {{"", 0},    {"0", 0},   {"12x", 0}, {"12.5", 12}, {"-4", 1},
-                                                 {"0.5", 1}, {"32", 32}, {"40", 33}, {"1e300", 33}};
-    for (const auto& [count, rows] : cases)
-        EXPECT_EQ(planOf({{33, count}}).listedRows(), rows) << count;
+    const struct {
+        const char* count;
+        int rows;
+        bool hasUnlisted = false;
+    } cases[] = {{"", 0},    {"0", 0},   {"12x", 0}, {"12.5", 12},     {"-4", 1},
+                 {"0.5", 1}, {"32", 32}, {"33", 33}, {"40", 33, true}, {"1e300", 33, true}};
+    for (const auto& [count, rows, hasUnlisted] : cases) {
+        const Seating plan = planOf({{33, count}});
+        EXPECT_EQ(plan.listedRows(), rows) << count;
+        EXPECT_EQ(plan.hasUnlistedStudents(), hasUnlisted) << count;
+    }
 }
 
 TEST(Seating, UntouchedPositionsGoBackAsLoadedAndNoNumberAsZero)

@@ -165,6 +165,24 @@ TEST_F(SkillsTestsTest, ATotalOpensTheStudentsWhoseLatestRatingItCounts)
     EXPECT_FALSE(app.isBlocked());
 }
 
+TEST_F(SkillsTestsTest, ARegisterOfMoreThan32SaysHowManyItLeavesOut)
+{
+    service.sql("UPDATE skill_ratings SET colour = 3 WHERE skill = (SELECT s.id FROM test_skills s"
+                " JOIN assessments a ON a.id = test WHERE title = 'CIRCUITS' AND number = 1)");
+    openTests("PHYSICS", "11B");
+    tap(row(1, "gotolink"));
+    EXPECT_EQ(text(analysis("skill1ctotal")), "36");
+
+    tap(analysis("green1"));
+    EXPECT_TRUE(inView(student(32)));
+    EXPECT_EQ(text("ragregister.overflownotice"),
+              "The first 32 are shown. 4 more students are on green for this skill.");
+
+    tap("ragregister.savesubject");
+    tap(analysis("green2"));
+    EXPECT_FALSE(inView("ragregister.overflownotice"));
+}
+
 TEST_F(SkillsTestsTest, SkillTextsStayOnTheirLines)
 {
     openTests();

@@ -5,22 +5,35 @@
 using namespace school;
 
 TestService::TestService()
-    : m_school(m_folder.path().toStdString(), std::chrono::milliseconds(0)),
-      m_server(0, std::bind_front(&TestService::answer, this))
 {
-    m_school.fillWithSample();
+    restart();
+    m_school->fillWithSample();
 }
 
 TestService::~TestService()
+{
+    releaseAll();
+}
+
+void TestService::releaseAll()
 {
     const std::scoped_lock lock(m_mutex);
     m_held.clear();
     m_released.notify_all();
 }
 
+void TestService::restart()
+{
+    releaseAll();
+    m_server.reset();
+    m_school.reset();
+    m_school.emplace(m_folder.path().toStdString(), std::chrono::milliseconds(0));
+    m_server.emplace(0, std::bind_front(&TestService::answer, this));
+}
+
 QUrl TestService::address() const
 {
-    return QUrl(QString::fromStdString(m_server.baseAddress()));
+    return QUrl(QString::fromStdString(m_server->baseAddress()));
 }
 
 void TestService::answerWith(const std::string& path, Reply reply)
@@ -100,7 +113,7 @@ QStringList TestService::list(const std::string& script, const Variables& variab
 Database::Rows TestService::sql(const char* statement, const Database::Parameters& parameters)
 {
     Database::Rows rows;
-    m_school.withDatabase([&](Database& db) { rows = db.rows(statement, parameters); });
+    m_school->withDatabase([&](Database& db) { rows = db.rows(statement, parameters); });
     return rows;
 }
 
@@ -120,7 +133,7 @@ Reply TestService::answer(const HttpRequest& request)
     const auto how = alteration != m_alterations.end() ? alteration->second : nullptr;
 
     lock.unlock();
-    Reply reply = how ? how(m_school.answer(request)) : m_school.answer(request);
+    Reply reply = how ? how(m_school->answer(request)) : m_school->answer(request);
     if (reply.httpStatus >= 400) {
         const std::scoped_lock counting(m_mutex);
         ++m_failures;
@@ -134,5 +147,5 @@ Variables TestService::call(const std::string& script, const Variables& variable
     for (const auto& [name, value] : variables)
         form.add(QString::fromStdString(name), QString::fromStdString(value));
     return decodeForm(
-        m_school.answer({.method = Method::post, .path = script, .body = form.encode().toStdString()}).body);
+        m_school->answer({.method = Method::post, .path = script, .body = form.encode().toStdString()}).body);
 }

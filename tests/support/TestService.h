@@ -8,6 +8,7 @@
 
 #include <condition_variable>
 #include <functional>
+#include <optional>
 #include <set>
 
 using school::Variables;
@@ -21,7 +22,9 @@ public:
 
     QUrl address() const;
     QString folder() const { return m_folder.path(); }
-    school::School& school() { return m_school; }
+    school::School& school() { return *m_school; }
+    /// Stops serving, as a stopped service would, and serves the same stored school again at a new address.
+    void restart();
 
     // From now on the path is answered so, and the school hears nothing of it.
     void answerWith(const std::string& path, school::Reply reply);
@@ -54,10 +57,12 @@ public:
 
 private:
     school::Reply answer(const school::HttpRequest& request);
+    /// Lets every held reply go, so that the server can stop.
+    void releaseAll();
     Variables call(const std::string& script, const Variables& variables);
 
     QTemporaryDir m_folder;
-    school::School m_school;
+    std::optional<school::School> m_school;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_released;
@@ -67,5 +72,5 @@ private:
     std::map<std::string, std::function<school::Reply(school::Reply)>> m_alterations;
     std::set<std::string> m_held;
 
-    school::Server m_server;
+    std::optional<school::Server> m_server;
 };

@@ -54,11 +54,11 @@ void CadrelOverview::onLoginCompletecadrel(const ListReply& reply)
     chart().slideIn(state().cadrelclass.takeSide());
 }
 
-/// What is no number of students leaves every row as it is.
+/// What is no number of students leaves every row as it is; so does a fraction, unless it fills every row.
 void CadrelOverview::showRows(const QString& count) const
 {
     const auto students = wholeTextNumber(count);
-    if (!students || *students < 0 || *students != std::floor(*students))
+    if (!students || *students < 0 || (*students < cadrelRows && *students != std::floor(*students)))
         return;
 
     for (int row = 1; row <= cadrelRows; ++row)

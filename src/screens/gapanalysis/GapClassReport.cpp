@@ -11,6 +11,8 @@ void GapClassReport::gapwebview()
     closewindow.set("parked", false);
     closewindow.fadeIn();
     showbusyoverlay();
+    if (webView)
+        return;
 
     webView = WebView::open(app().display(), app().activity(), panel("webView"),
                             app().service().address("gapwebview.php", query()),
@@ -19,6 +21,8 @@ void GapClassReport::gapwebview()
 
 void GapClassReport::closeSwv()
 {
+    if (!webView)
+        return;
     hidebusyoverlay();
     closeView();
 }
@@ -26,7 +30,8 @@ void GapClassReport::closeSwv()
 void GapClassReport::onErrorgapwebview()
 {
     showNetworkError([this] { hidebusyoverlay(); });
-    closeView();
+    if (webView)
+        closeView();
 }
 
 void GapClassReport::closeView()
@@ -35,6 +40,7 @@ void GapClassReport::closeView()
     closewindow.disarm();
     closewindow.fadeOut().then([closewindow] { closewindow.set("parked", true); });
     webView->close();
+    webView.clear();
 }
 
 void GapClassReport::gapwebviewprint()

@@ -6,20 +6,27 @@ Dialog {
     id: editor
 
     readonly property int innerWidth: cardWidth - 2 * padding
-    readonly property int shortField: 136
     readonly property int halfWidth: (innerWidth - Theme.gap) / 2
+    readonly property int shortField: (halfWidth - Theme.gap) / 2
 
     title: "Gap analysis"
     note: "To cancel, leave the title and the first skill's objective empty and press Done."
     cardWidth: Theme.contentWidth
 
+    Field {
+        objectName: "gapanalysistitle"
+        caption: "Title"
+    }
+
+    // The skill's own figures stand beside its objective, apart from the title, which is the whole analysis's.
     Row {
         spacing: Theme.gap
 
-        Field {
-            objectName: "gapanalysistitle"
-            width: editor.innerWidth - 2 * (editor.shortField + Theme.gap)
-            caption: "Title"
+        SkillText {
+            width: editor.halfWidth
+            labelName: "skillobjective1"
+            fieldName: "gapskill1"
+            hint: "What the question tests"
         }
 
         Field {
@@ -34,13 +41,6 @@ Dialog {
             width: editor.shortField
             caption: "Maximum mark"
         }
-    }
-
-    SkillText {
-        width: parent.width
-        labelName: "skillobjective1"
-        fieldName: "gapskill1"
-        hint: "What the question tests"
     }
 
     Repeater {

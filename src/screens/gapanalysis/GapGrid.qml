@@ -163,6 +163,14 @@ ScreenLayout {
             color: Theme.page
             visible: false
 
+            // Closes the narrow gap between the top bar and the report.
+            Rectangle {
+                y: Theme.barHeight - parent.y
+                width: parent.width
+                height: -y
+                color: parent.color
+            }
+
             Label {
                 z: 1
                 visible: parent.loading

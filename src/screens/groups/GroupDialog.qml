@@ -5,8 +5,11 @@ import Ui
 Dialog {
     property alias buttonName: save.objectName
     property alias buttonText: save.text
+    // The tutor group's subject is shown, and never sent.
+    property alias isSubjectFixed: subject.readOnly
 
     Field {
+        id: subject
         objectName: "subjectadd"
         caption: "Subject"
         defaultButton: save

@@ -146,6 +146,7 @@ ScreenLayout {
         GroupDialog {
             objectName: "edittutor"
             title: "Edit your tutor group"
+            isSubjectFixed: true
             note: "A group opens once its year group is set. Save to go back."
         },
         ConfirmDialog {

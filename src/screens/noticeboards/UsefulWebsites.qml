@@ -2,6 +2,9 @@ import QtQuick
 import Ui
 
 ScreenLayout {
+    title: subjecttitle.text
+    subtitle: "Useful websites"
+
     BackButton { objectName: "websiteback" }
 
     BoardPanel {
@@ -12,8 +15,12 @@ ScreenLayout {
         emptyAdvice: "Add one to share it with everyone who teaches it."
         addText: "Add a website"
 
-        BarTitle { objectName: "subjecttitle" }
-        BarSubtitle { text: "Useful websites" }
+        // The bar shows it, so that it stays in view while the list slides away for a dialog.
+        Label {
+            id: subjecttitle
+            objectName: "subjecttitle"
+            visible: false
+        }
 
         card: ListCard {
             glyph: "open_in_new"

@@ -9,7 +9,7 @@ ScreenLayout {
 
     OverviewGrid {
         objectName: "homeworkoverview"
-        captions: ["1", "2", "3", "4", "5", "6", "7", "8"]
+        captions: ["Task 1", "Task 2", "Task 3", "Task 4", "Task 5", "Task 6", "Task 7", "Task 8"]
 
         heading: Repeater {
             id: terms

@@ -14,6 +14,7 @@ QuestionList::QuestionList(AppController& app, QuizFocus& focus)
 
 void QuestionList::enterquizquestions()
 {
+    text("quizname").setValue(m_focus.quizTitle);
     m_list.listPanel().button("addtolistb").arm({this, &QuestionList::newquizquestionsbuttonpressb});
     m_list.armRows("gotolink", {this, &QuestionList::quizquestionsdelbuttonpress});
     m_list.armRows("deletedate", {this, &QuestionList::quizqudeletedelbuttonpress});
@@ -28,7 +29,8 @@ void QuestionList::enterquizquestions()
 void QuestionList::loadquizquestionsb()
 {
     request("quizquestionsget2.php",
-            groupAndCentre().add({{"websitenumber1", m_focus.quizinitiate}, {"screennumber", m_list.page()}}))
+            state().groupAndCentreForm().add(
+                {{"websitenumber1", m_focus.quizinitiate}, {"screennumber", m_list.page()}}))
         .onList({this, &QuestionList::onLoginCompletequizquestions});
 }
 
@@ -75,7 +77,7 @@ void QuestionList::openEditor(const QString& title, const Texts& texts)
 
 void QuestionList::savequizbuttonpressb()
 {
-    Form form = groupAndCentre().add("testnumber", m_focus.quizinitiate);
+    Form form = state().groupAndCentreForm().add("testnumber", m_focus.quizinitiate);
     if (questioninitiate)
         form.add("questionnumber", *questioninitiate);
     for (const char* name : editorFields)

@@ -27,7 +27,6 @@ private:
     void quizqudeletedelbuttonpress(int row);
     void quizqudeleteyesbuttonpress(int questionId);
 
-    Form groupAndCentre() const { return state().groupForm().add("centrevalue", state().centrevalue); }
     Dialog quizquestionnew() const { return dialog("quizquestionnew"); }
 
     QuizFocus& m_focus;

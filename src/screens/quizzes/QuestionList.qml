@@ -2,7 +2,18 @@ import QtQuick
 import Ui
 
 ScreenLayout {
-    title: "Quiz questions"
+    // The questions of the quiz of this title.
+    BarTitle {
+        id: quiz
+        objectName: "quizname"
+
+        Label {
+            visible: quiz.text === ""
+            text: "Untitled quiz"
+            color: Theme.barMuted
+            font: quiz.font
+        }
+    }
 
     BackButton { objectName: "quizquestionsback" }
 
@@ -50,7 +61,7 @@ ScreenLayout {
         },
         AssessmentDeleteDialog {
             objectName: "quizqudeletedeletemessage"
-            title: "Delete this question?"
+            noun: "question"
             question: "Its answers and the students' choices go with it."
         }
     ]

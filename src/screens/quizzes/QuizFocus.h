@@ -6,6 +6,8 @@
 struct QuizFocus {
     /// The id of the quiz whose questions are listed.
     QString quizinitiate;
+    /// Its title, as its row showed it.
+    QString quizTitle;
     /// Back to the quiz list, or to an earlier page of either list.
     BackFlag quizbackvalue;
 };

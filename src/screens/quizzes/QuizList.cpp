@@ -22,13 +22,14 @@ void QuizList::enterquizzes()
 
 void QuizList::loadquizzes()
 {
-    request("quizzesget3.php", groupAndYear().add(m_list.itemNumbers("websitenumber")))
+    request("quizzesget3.php", state().groupCentreAndYearForm().add(m_list.itemNumbers("websitenumber")))
         .onList({&m_list, &AssessmentList::showOwnedPage});
 }
 
 void QuizList::loadquiz(int row)
 {
     m_focus.quizinitiate = m_list.id(row);
+    m_focus.quizTitle = m_list.title(row).value();
     showbusyoverlay();
     m_list.listPanel().slideOut(Side::left).then(movingTo(ScreenId::quizquestions));
 }
@@ -42,7 +43,8 @@ void QuizList::newquizbuttonpress()
 
 void QuizList::savequizbuttonpress()
 {
-    m_list.save("quizzessave3.php", groupAndYear().add("testname", quiznew().field("quiztitle").value()));
+    m_list.save("quizzessave3.php",
+                state().groupCentreAndYearForm().add("testname", quiznew().field("quiztitle").value()));
 }
 
 void QuizList::quizdeletedelbuttonpress(int row)
@@ -55,10 +57,4 @@ void QuizList::quizdeleteyesbuttonpress(int quizId)
 {
     m_list.remove("quizdeletedelete2.php", {"quizdelete", quizId});
     m_list.fadeOutArrowIfFullyShown();
-}
-
-Form QuizList::groupAndYear() const
-{
-    return state().groupForm().add(
-        {{"centrevalue", state().centrevalue}, {"yeargroup", state().selectedyeargroup}});
 }

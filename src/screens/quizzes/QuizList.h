@@ -20,7 +20,6 @@ private:
     void quizdeletedelbuttonpress(int row);
     void quizdeleteyesbuttonpress(int quizId);
 
-    Form groupAndYear() const;
     Dialog quiznew() const { return dialog("quiznew"); }
 
     QuizFocus m_focus;

@@ -34,7 +34,7 @@ ScreenLayout {
         QuizRunDialog { objectName: "quizquestionviewer" },
         AssessmentDeleteDialog {
             objectName: "quizdeletedeletemessage"
-            title: "Delete this quiz?"
+            noun: "quiz"
             question: "Its questions and the students' answers go with it."
         }
     ]

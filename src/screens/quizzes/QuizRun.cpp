@@ -23,8 +23,7 @@ void QuizRun::quizload(const QString& quizId)
 {
     quizloadnumber = quizId;
     showbusyoverlay();
-    request("quizcount3.php",
-            state().groupForm().add({{"centrevalue", state().centrevalue}, {"testname", quizloadnumber}}))
+    request("quizcount3.php", state().groupAndCentreForm().add("testname", quizloadnumber))
         .onStatus({this, &QuizRun::onLoginCompletequizzes4});
 }
 

@@ -29,6 +29,10 @@ void Deck::enter()
 void Deck::start(Scope choice, Step empty)
 {
     revisioncardchoice = choice;
+    const char* cards[] = {"your own cards",
+                           isTutorGroup(state().subjectfocus) ? "all tutor cards" : "your class's cards",
+                           "global cards"};
+    revisioncard().panel("revisionsubject").set("detail", QString("· Revising ") + cards[int(choice) - 1]);
     showbusyoverlay().then([this, empty] {
         request("revisioncount3.php", choiceForm())
             .onBody({this, &Deck::onLoginCompleterevisioncount, empty});

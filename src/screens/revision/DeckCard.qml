@@ -31,7 +31,7 @@ Panel {
         }
     }
 
-    SubjectLine { detail: "· Revising" }
+    SubjectLine {}
 
     Item {
         readonly property int drop: 10
@@ -77,6 +77,15 @@ Panel {
             objectName: "reportcard"
             text: "Report this card"
             glyph: "flag"
+
+            // Once the card is reported, the button is paled.
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.radius
+                color: Theme.page
+                opacity: 0.6
+                visible: !parent.enabled
+            }
         }
 
         Row {

@@ -23,6 +23,7 @@ void NewMindMap::begin(Symbol11_249& board)
     img_mc->showTools();
     mindmapsavedfilename.clear();
     titletext().clear();
+    panel("savepicture").set("savedTitle", QString());
     button("savepicture.savepicture").arm({this, &NewMindMap::savepicturepress});
 }
 
@@ -77,6 +78,7 @@ void NewMindMap::uploadPicture()
 void NewMindMap::saved()
 {
     qInfo("file saved");
+    panel("savepicture").set("savedTitle", titletext().value());
     img_mc->showTools();
     hidebusyoverlay();
     mindmapsavemessage().park();

@@ -25,8 +25,13 @@ Revision::Revision(AppController& app) : Presenter(app), m_cards(app), m_deck(ap
 void Revision::enterrevisionhome()
 {
     img_mc = new Symbol11_249(panel("img_mc"), app().display().stage(), pointer(), app().device());
-    for (const char* name : {"revisionmenu", "revisioncard", "revisioncardedit", "mindmapedit"})
-        panel(name).text("revisionsubject").setValue(state().subjectfocus);
+    panel("revisionmenu").text("revisionsubject").setValue(state().subjectfocus);
+    for (const char* name : {"revisioncard", "revisioncardedit", "mindmapedit"}) {
+        const Text revisionsubject = panel(name).text("revisionsubject");
+        revisionsubject.setValue(state().subjectfocus);
+        // The menu shows the class on its own.
+        revisionsubject.set("className", isTutorGroup(state().subjectfocus) ? "" : state().classfocus);
+    }
     field("mindmapsavemessage.titletext").restrict("0-9A-Za-z ");
     button("revisionback").arm({this, &Revision::revisionbackbuttonpress});
     enterMenu();

@@ -66,12 +66,15 @@ ScreenLayout {
         objectName: "savepicture"
 
         readonly property int restingX: 30
+        // The title under which the map is kept, once it is.
+        property string savedTitle
 
         x: Theme.parked
 
         BarSubtitle {
+            objectName: "mapcaption"
             x: Theme.titleX - savePanel.restingX
-            text: group + " · New mind map"
+            text: group + (savePanel.savedTitle ? " · Saved as " + savePanel.savedTitle : " · New mind map")
         }
 
         Button {
@@ -128,6 +131,7 @@ ScreenLayout {
         Dialog {
             objectName: "mindmapsavemessage"
             title: "Save the mind map"
+            note: "If left empty: Mind Map"
 
             Field {
                 objectName: "titletext"

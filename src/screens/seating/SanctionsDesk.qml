@@ -49,6 +49,13 @@ Item {
         elide: Text.ElideRight
     }
 
+    DeskCaption {
+        x: desk.textX
+        y: desk.nameY
+        visible: name.text === ""
+        text: "Empty desk"
+    }
+
     Initials { column: 0; text: "L\nH\nT"; visible: desk.counted }
     Initials { column: 1; text: "E\nM\nD"; visible: desk.counted }
     Initials { column: 2; text: "B\nU"; visible: desk.counted }

@@ -68,7 +68,9 @@ Standing standingOf(const QString& current, const QString& target)
     return *wanted - *reached < halfAGrade ? Standing::amber : Standing::red;
 }
 
-Seating::Seating(const ListReply& reply) : m_listedRows(rowsFor(reply.at(totalAt)))
+Seating::Seating(const ListReply& reply)
+    : m_listedRows(rowsFor(reply.at(totalAt))),
+      m_hasUnlistedStudents(numberOrZero(reply.at(totalAt)) > deskCount)
 {
     for (int index = 0; index < deskCount; ++index) {
         // The flags in a desk's block are those of the student of the same number, wherever they sit.

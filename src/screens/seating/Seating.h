@@ -47,6 +47,8 @@ public:
     Form form() const;
 
     int listedRows() const { return m_listedRows; }
+    /// Whether the class has more students than the plan has places.
+    bool hasUnlistedStudents() const { return m_hasUnlistedStudents; }
     const QString& name(int row) const { return m_students.at(row - 1).name; }
     Face face(int desk) const;
     Placement placement(int desk) const;
@@ -90,5 +92,6 @@ private:
     std::array<Desk, deskCount> m_desks;
     std::array<Student, deskCount> m_students;
     int m_listedRows = 0;
+    bool m_hasUnlistedStudents = false;
     Mode seatnow;
 };

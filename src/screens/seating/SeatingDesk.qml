@@ -76,6 +76,13 @@ Item {
         elide: Text.ElideRight
     }
 
+    DeskCaption {
+        x: desk.textX
+        y: desk.nameY
+        visible: name.text === ""
+        text: "Empty desk"
+    }
+
     DeskCaption { objectName: "currenttitle"; x: desk.textX; y: desk.currentY; text: "Current" }
     DeskCaption { objectName: "targettitle"; x: desk.textX; y: desk.targetY; text: "Target" }
     Grade { objectName: "seatcurrent"; x: desk.gradeX; y: desk.currentY }

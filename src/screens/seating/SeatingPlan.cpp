@@ -53,8 +53,7 @@ void SeatingPlan::seatingplansave()
 
 void SeatingPlan::seatinglogoutbutton()
 {
-    state().teacherbackvalue.set();
-    slideOut().then(movingTo(ScreenId::subjecthome2));
+    slideOut().then(returningToMenu());
 }
 
 void SeatingPlan::studentnow(int row)
@@ -76,6 +75,13 @@ void SeatingPlan::sitnow(int desk)
     showMode();
 }
 
+void SeatingPlan::grab(Gesture gesture)
+{
+    // The desk in hand is on top, so that it is seen wherever it goes and its release falls on it.
+    plan().set("liftedDesk", gesture.desk);
+    m_gestures.push_back(gesture);
+}
+
 void SeatingPlan::followPointer(QPointF position)
 {
     for (const auto [kind, desk] : m_gestures) {
@@ -95,20 +101,8 @@ void SeatingPlan::endGestures()
     // A press and a release on a desk's body are a tap, however far the desk went between them.
     const Gesture last = m_gestures.back();
     m_gestures.clear();
-    if (last.kind == Gesture::Kind::drag && isPointerOnBodyOf(last.desk))
+    if (last.kind == Gesture::Kind::drag && pointer().isOver(seat(last.desk).panel("seatcontrol")))
         sitnow(last.desk);
-}
-
-bool SeatingPlan::isPointerOnBodyOf(int desk) const
-{
-    const auto isOver = [this](int number, const char* part) {
-        return pointer().isOver(seat(number).panel(part));
-    };
-    for (int above = desk + 1; above <= deskCount; ++above) {
-        if (isOver(above, "seatcontrol") || isOver(above, "rotateseat"))
-            return false;
-    }
-    return isOver(desk, "seatcontrol");
 }
 
 void SeatingPlan::placeinfoonseat() const
@@ -146,6 +140,7 @@ void SeatingPlan::showStudents() const
         listRow(row).setVisible(row <= m_seating.listedRows());
     }
     plan().panel("emptynotice").setVisible(m_seating.listedRows() == 0);
+    plan().panel("overflownotice").setVisible(m_seating.hasUnlistedStudents());
     plan().panel("colourkey").setVisible(!isTutorGroup(state().subjectfocus));
 }
 

@@ -29,11 +29,11 @@ private:
     void sitnowtool(Seating::Tool tool);
     void sitnow(int desk);
 
-    void moveseat(int desk) { m_gestures.push_back({Gesture::Kind::drag, desk}); }
-    void rotateseat(int desk) { m_gestures.push_back({Gesture::Kind::turn, desk}); }
+    void moveseat(int desk) { grab({Gesture::Kind::drag, desk}); }
+    void rotateseat(int desk) { grab({Gesture::Kind::turn, desk}); }
+    void grab(Gesture gesture);
     void followPointer(QPointF position);
     void endGestures();
-    bool isPointerOnBodyOf(int desk) const;
 
     void placeinfoonseat() const;
     void fillDesk(int desk) const;

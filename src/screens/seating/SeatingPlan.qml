@@ -5,7 +5,11 @@ PlanLayout {
     heading: "Seating plan"
 
     Panel {
+        id: plan
         objectName: "seatingplan"
+
+        // The desk that was taken hold of last, which lies on top of the others.
+        property int liftedDesk: 0
 
         // Where a desk's centre may be dragged, so that the desk stays on the floor.
         readonly property rect deskBounds: Qt.rect(room.x + Theme.deskWidth / 2, room.y + Theme.deskHeight / 2,
@@ -29,10 +33,13 @@ PlanLayout {
             Key { picture: 2; text: "Half a grade or more below" }
         }
 
-        Repeater {
-            model: 33
+        // Holds the desks alone, so that a lifted desk stays under the list and the tools.
+        Item {
+            Repeater {
+                model: 33
 
-            SeatingDesk {}
+                SeatingDesk { z: index + 1 === plan.liftedDesk ? 1 : 0 }
+            }
         }
 
         StudentList {

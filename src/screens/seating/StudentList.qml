@@ -12,7 +12,20 @@ Card {
     Caption {
         x: Theme.smallGap
         height: list.rowsTop
+        visible: !overflow.visible
         text: "Students"
+        strong: true
+    }
+
+    // A class larger than the room has more students than rows.
+    Caption {
+        id: overflow
+        objectName: "overflownotice"
+        x: Theme.smallGap
+        height: list.rowsTop
+        visible: false
+        text: "First " + list.rows + " only"
+        color: Theme.amberInk
         strong: true
     }
 

@@ -6,6 +6,8 @@ Dialog {
     id: register
 
     property int picture: 1
+    // Names past the 32 rows, which the register cannot show.
+    property int unlisted: 0
     readonly property string colourName: ["", "red", "amber", "green"][picture - 1]
     readonly property int restingX: 12
 
@@ -47,6 +49,8 @@ Dialog {
                     objectName: "deletestudenthighlight"
 
                     property int picture: 1
+    // Names past the 32 rows, which the register cannot show.
+    property int unlisted: 0
 
                     anchors.fill: parent
                     radius: Theme.smallRadius
@@ -67,6 +71,16 @@ Dialog {
             glyph: "groups"
             text: "Nobody is on " + register.colourName + " for this skill"
         }
+    }
+
+    Paragraph {
+        objectName: "overflownotice"
+        visible: register.unlisted > 0
+        text: "The first 32 are shown. " + register.unlisted
+              + (register.unlisted === 1 ? " more student is" : " more students are") + " on "
+              + register.colourName + " for this skill."
+        color: Theme.amberInk
+        strong: true
     }
 
     actions: Button {

@@ -24,7 +24,7 @@ ScreenLayout {
         RagRegisterDialog { objectName: "ragregister" },
         AssessmentDeleteDialog {
             objectName: "skillstestdeletemessage"
-            title: "Delete this skills test?"
+            noun: "skills test"
             question: "Its skills and the students' ratings go with it."
         }
     ]
