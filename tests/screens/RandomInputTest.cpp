@@ -130,15 +130,15 @@ struct RandomInputTest : SoundTest, testing::WithParamInterface<int> {
     }
 
     /// The reload button brings back the screen in view, ready to use. Where the service refuses what the
-    /// screen asks for, as the run may have stored what the service cannot read, the screen waits dimmed.
+    /// screen asks for, as the run may have stored what the service will not read, the screen waits dimmed.
     void expectRecovery()
     {
         const int screen = app.screen();
-        const int failures = service.failures();
+        const int refusals = service.refusals();
         tap("crashed");
         ASSERT_EQ(app.screen(), screen);
         const auto ready = inReach("QQuickAbstractButton");
-        EXPECT_TRUE(!app.isBlocked() || service.failures() > failures ||
+        EXPECT_TRUE(!app.isBlocked() || service.refusals() > refusals ||
                     std::ranges::any_of(
                         ready, [](const QQuickItem* button) { return button->objectName() != "crashed"; }))
             << "screen " << screen << " is left dimmed with nothing to press";

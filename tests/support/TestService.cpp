@@ -88,10 +88,10 @@ std::vector<HttpRequest> TestService::requests() const
     return m_requests;
 }
 
-int TestService::failures() const
+int TestService::refusals() const
 {
     const std::scoped_lock lock(m_mutex);
-    return m_failures;
+    return m_refusals;
 }
 
 Variables TestService::last(const std::string& path) const
@@ -134,9 +134,9 @@ Reply TestService::answer(const HttpRequest& request)
 
     lock.unlock();
     Reply reply = how ? how(m_school->answer(request)) : m_school->answer(request);
-    if (reply.httpStatus >= 400) {
+    if (reply.httpStatus >= 400 || reply.body == Reply::status("false").body) {
         const std::scoped_lock counting(m_mutex);
-        ++m_failures;
+        ++m_refusals;
     }
     return reply;
 }

@@ -42,8 +42,8 @@ public:
     /// Every request so far, in the order of arrival.
     std::vector<school::HttpRequest> requests() const;
     int count(const std::string& path) const { return int(requests(path).size()); }
-    /// How many answers so far have had an HTTP status of failure.
-    int failures() const;
+    /// How many answers so far have refused: with an HTTP status of failure, or with the status "false".
+    int refusals() const;
     /// The variables of the path's latest request; none when there was no request.
     Variables last(const std::string& path) const;
 
@@ -67,7 +67,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_released;
     std::vector<school::HttpRequest> m_requests;
-    int m_failures = 0;
+    int m_refusals = 0;
     std::map<std::string, school::Reply> m_scripted;
     std::map<std::string, std::function<school::Reply(school::Reply)>> m_alterations;
     std::set<std::string> m_held;
