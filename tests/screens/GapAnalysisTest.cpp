@@ -2,12 +2,6 @@
 #include "screens/gapanalysis/ColourBand.h"
 #include "support/ScreenTest.h"
 
-// Debian's web engine deletes an object of its own by the wrong size whenever a view closes.
-extern "C" const char* __asan_default_options()
-{
-    return "new_delete_type_mismatch=0";
-}
-
 namespace {
 
 using Rows = school::Database::Rows;

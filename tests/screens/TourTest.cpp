@@ -6,12 +6,6 @@
 
 #include <set>
 
-// Debian's web engine deletes an object of its own by the wrong size whenever a view closes.
-extern "C" const char* __asan_default_options()
-{
-    return "new_delete_type_mismatch=0";
-}
-
 namespace {
 
 /// A teacher's day: something saved in every feature by the app's own buttons, then app and service

@@ -42,6 +42,12 @@ void TestService::answerWith(const std::string& path, Reply reply)
     m_scripted[path] = std::move(reply);
 }
 
+void TestService::alter(const std::string& path, std::function<Reply(Reply)> how)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_alterations[path] = std::move(how);
+}
+
 void TestService::answerStatus(const std::string& path, const std::string& success)
 {
     answerWith(path, Reply::status(success));
@@ -62,6 +68,7 @@ void TestService::restore(const std::string& path)
 {
     const std::scoped_lock lock(m_mutex);
     m_scripted.erase(path);
+    m_alterations.erase(path);
     m_held.erase(path);
     m_released.notify_all();
 }
@@ -73,6 +80,18 @@ std::vector<HttpRequest> TestService::requests(const std::string& path) const
     std::ranges::copy_if(m_requests, std::back_inserter(matching),
                          [&](const auto& each) { return each.path == path; });
     return matching;
+}
+
+std::vector<HttpRequest> TestService::requests() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_requests;
+}
+
+int TestService::refusals() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_refusals;
 }
 
 Variables TestService::last(const std::string& path) const
@@ -110,9 +129,16 @@ Reply TestService::answer(const HttpRequest& request)
     m_released.wait(lock, [&] { return !m_held.contains(request.path); });
     if (const auto scripted = m_scripted.find(request.path); scripted != m_scripted.end())
         return scripted->second;
+    const auto alteration = m_alterations.find(request.path);
+    const auto how = alteration != m_alterations.end() ? alteration->second : nullptr;
 
     lock.unlock();
-    return m_school->answer(request);
+    Reply reply = how ? how(m_school->answer(request)) : m_school->answer(request);
+    if (reply.httpStatus >= 400 || reply.body == Reply::status("false").body) {
+        const std::scoped_lock counting(m_mutex);
+        ++m_refusals;
+    }
+    return reply;
 }
 
 Variables TestService::call(const std::string& script, const Variables& variables)

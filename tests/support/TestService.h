@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <condition_variable>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -30,13 +31,19 @@ public:
     void answerStatus(const std::string& path, const std::string& success);
     void answerList(const std::string& path, const QStringList& items);
     void fail(const std::string& path) { answerWith(path, school::Reply::error(500)); }
+    /// From now on the school's own answer to the path is passed through `how` on its way back.
+    void alter(const std::string& path, std::function<school::Reply(school::Reply)> how);
     /// Keeps the path's replies back until restore().
     void hold(const std::string& path);
     /// Lets the school answer the path again, at once.
     void restore(const std::string& path);
 
     std::vector<school::HttpRequest> requests(const std::string& path) const;
+    /// Every request so far, in the order of arrival.
+    std::vector<school::HttpRequest> requests() const;
     int count(const std::string& path) const { return int(requests(path).size()); }
+    /// How many answers so far have refused: with an HTTP status of failure, or with the status "false".
+    int refusals() const;
     /// The variables of the path's latest request; none when there was no request.
     Variables last(const std::string& path) const;
 
@@ -60,7 +67,9 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_released;
     std::vector<school::HttpRequest> m_requests;
+    int m_refusals = 0;
     std::map<std::string, school::Reply> m_scripted;
+    std::map<std::string, std::function<school::Reply(school::Reply)>> m_alterations;
     std::set<std::string> m_held;
 
     std::optional<school::Server> m_server;
