@@ -5,6 +5,7 @@
 #include "Tour.h"
 
 #include "app/AppController.h"
+#include "service/Form.h"
 #include "platform/WebView.h"
 #include "screens/Screens.h"
 
@@ -36,6 +37,7 @@ constexpr int startRuns = 7;
 constexpr int requestRuns = 25;
 constexpr int strokes = 2000;
 constexpr int moreTours = 50;
+constexpr int measuredTours = 3;
 constexpr auto usageTime = 10s;
 
 Instant now()
@@ -381,22 +383,24 @@ std::vector<double> drawOnFullBoard(Driver& app, int count)
     tap("revisionmenu.addmindmap");
     tap("mindmapedit.addtolist");
 
+    // The paper is the left half of the board, beside its tools.
     const QPointF corner(0, app.get("img_mc").y);
     QRandomGenerator random(12);
-    const auto anywhere = [&] { return corner + QPointF(100 + random.bounded(600), 120 + random.bounded(400)); };
+    const auto anywhere = [&] { return corner + QPointF(20 + random.bounded(390), 20 + random.bounded(620)); };
     for (int stroke = 0; stroke < count; ++stroke) {
         app.down(anywhere());
         for (int point = 0; point < 3; ++point)
             app.move(anywhere());
         app.up(anywhere());
     }
+    app.get("img_mc." + QString::number(count)); // throws unless every stroke is on the board
     drawFrame(app);
 
     std::vector<double> frames;
-    QPointF point = corner + QPointF(150, 200);
+    QPointF point = corner + QPointF(30, 300);
     app.down(point);
     for (int step = 0; step < 120; ++step) {
-        point += QPointF(4, step % 40 < 20 ? 3 : -3);
+        point += QPointF(3, step % 40 < 20 ? 6 : -6);
         const Instant start = now();
         app.move(point);
         drawFrame(app);
@@ -423,17 +427,46 @@ double timeRequest(httplib::Client& client, const school::HttpRequest& request)
     return time;
 }
 
+/// Every other path of the service but the polls and the pictures, asked with the variables of the sample
+/// teacher's group.
+std::vector<school::HttpRequest> requestsOfOtherPaths(const std::map<std::string, school::HttpRequest>& asked)
+{
+    Form group{{"userid", "1"},          {"idvalue", "1"},    {"subject", "MATHS"}, {"classname", "10A"},
+               {"centrevalue", "DEMO"}, {"centreid", "DEMO"}, {"yeargroup", "10"}};
+    std::vector<school::HttpRequest> others;
+    for (const school::Feature& feature : school::allFeatures()) {
+        for (const school::Script& script : feature.scripts) {
+            const std::string path(script.path);
+            if (script.isPolled || path.starts_with('*') || asked.contains(path))
+                continue;
+            const std::string variables = group.encode().toStdString();
+            others.push_back(script.method == school::Method::get
+                                 ? school::HttpRequest{.method = script.method, .path = path, .query = variables}
+                                 : school::HttpRequest{.method = script.method, .path = path, .body = variables});
+        }
+    }
+    return others;
+}
+
 struct PathTimes {
     double large;
     double small;
+    /// Whether the tour asked for it, rather than requestsOfOtherPaths().
+    bool toured;
 };
 
-/// The median time of each path that the tour asked for, in a large and in a small school.
+/// The median time of each path, in a large and in a small school: first those that the tour asked for, as it
+/// asked, then all the others.
 std::map<std::string, PathTimes> timeRequests(const std::vector<school::HttpRequest>& asked)
 {
     std::map<std::string, school::HttpRequest> byPath;
     for (const auto& request : asked)
         byPath.insert_or_assign(request.path, request);
+    std::vector<std::pair<school::HttpRequest, bool>> requests;
+    for (const auto& [path, request] : byPath)
+        requests.emplace_back(request, true);
+    for (const auto& request : requestsOfOtherPaths(byPath))
+        requests.emplace_back(request, false);
 
     const QTemporaryDir largeFolder;
     const QTemporaryDir smallFolder;
@@ -448,14 +481,14 @@ std::map<std::string, PathTimes> timeRequests(const std::vector<school::HttpRequ
     const auto toSmall = clientOf(small);
 
     std::map<std::string, PathTimes> times;
-    for (const auto& [path, request] : byPath) {
+    for (const auto& [request, toured] : requests) {
         std::vector<double> inLarge;
         std::vector<double> inSmall;
         for (int run = 0; run < requestRuns; ++run) {
             inLarge.push_back(timeRequest(*toLarge, request));
             inSmall.push_back(timeRequest(*toSmall, request));
         }
-        times[path] = {median(inLarge), median(inSmall)};
+        times[request.path] = {median(inLarge), median(inSmall), toured};
     }
     return times;
 }
@@ -479,8 +512,9 @@ int measureAll()
                        .unit = "ms",
                        .note = "1.5 times a bare window's " + std::to_string(int(median(bare))) + " ms"});
 
-    std::cerr << at() << "Touring every screen in a school of " << schoolSize << " students\n";
-    std::vector<Visit> visits;
+    std::cerr << at() << "Touring every screen " << measuredTours << " times in a school of " << schoolSize
+              << " students\n";
+    std::map<ScreenId, std::vector<Visit>> visits;
     std::vector<school::HttpRequest> asked;
     std::vector<double> boardFrames;
     {
@@ -493,10 +527,12 @@ int measureAll()
             driver.press(path);
             driver.settle();
         };
-        walk(driver, tap, [&] { driver.settle(); },
-             [&](const Stop& stop, const QString& last) {
-                 visits.push_back(arriveTimed(driver, service, stop, last));
-             });
+        for (int round = 0; round < measuredTours; ++round) {
+            walk(driver, tap, [&] { driver.settle(); },
+                 [&](const Stop& stop, const QString& last) {
+                     visits[stop.screen].push_back(arriveTimed(driver, service, stop, last));
+                 });
+        }
         asked = service.requests();
 
         std::cerr << at() << "Drawing " << strokes << " strokes\n";
@@ -504,38 +540,53 @@ int measureAll()
         timedApplication()->watch(nullptr);
     }
 
-    std::cerr << "\nscreen  build ms  fill ms  frames  median frame ms  worst frame ms\n";
-    const Visit* slowestBuild = &visits.front();
-    const Visit* slowestFill = &visits.front();
-    const Visit* heaviest = &visits.front();
-    for (const Visit& visit : visits) {
-        std::cerr << std::fixed << std::setprecision(2) << std::setw(6) << int(visit.screen) << std::setw(10)
-                  << visit.build << std::setw(9) << (visit.fill ? *visit.fill : 0.0) << std::setw(8)
-                  << visit.frames.size() << std::setw(17) << median(visit.frames) << std::setw(16)
-                  << largest(visit.frames) << '\n';
-        if (visit.build > slowestBuild->build)
-            slowestBuild = &visit;
-        if (visit.fill.value_or(0) > slowestFill->fill.value_or(0))
-            slowestFill = &visit;
-        if (median(visit.frames) > median(heaviest->frames))
-            heaviest = &visit;
+    // Each figure of a screen is the median of its tours, so that one hiccup of a shared machine is no figure.
+    struct ScreenFigures {
+        ScreenId screen;
+        double build;
+        double fill;
+        double medianFrame;
+        double worstFrame;
+    };
+    std::vector<ScreenFigures> screens;
+    std::cerr << "\nscreen  build ms  fill ms  median frame ms  worst frame ms  (medians of " << measuredTours
+              << " tours)\n";
+    for (const auto& [screen, ofScreen] : visits) {
+        std::vector<double> builds, fills, frames, worstFrames;
+        for (const Visit& visit : ofScreen) {
+            builds.push_back(visit.build);
+            fills.push_back(visit.fill.value_or(0));
+            frames.insert(frames.end(), visit.frames.begin(), visit.frames.end());
+            worstFrames.push_back(largest(visit.frames));
+        }
+        const ScreenFigures& row =
+            screens.emplace_back(screen, median(builds), median(fills), median(frames), median(worstFrames));
+        std::cerr << std::fixed << std::setprecision(2) << std::setw(6) << int(screen) << std::setw(10) << row.build
+                  << std::setw(9) << row.fill << std::setw(17) << row.medianFrame << std::setw(16) << row.worstFrame
+                  << '\n';
     }
-    const auto ofScreen = [](const Visit* visit) { return "screen " + std::to_string(int(visit->screen)); };
-    figures.push_back({.name = "building a screen on entry, the slowest of 33",
-                       .value = slowestBuild->build,
+    const auto highest = [&](double ScreenFigures::*figure) {
+        return *std::ranges::max_element(screens, {}, figure);
+    };
+    const auto ofScreen = [](const ScreenFigures& row) { return "screen " + std::to_string(int(row.screen)); };
+    const ScreenFigures slowestBuild = highest(&ScreenFigures::build);
+    const ScreenFigures slowestFill = highest(&ScreenFigures::fill);
+    const ScreenFigures heaviest = highest(&ScreenFigures::medianFrame);
+    figures.push_back({.name = "building a screen on entry, the slowest of " + std::to_string(screens.size()),
+                       .value = slowestBuild.build,
                        .goal = 33,
                        .unit = "ms",
                        .note = ofScreen(slowestBuild)});
     figures.push_back({.name = "filling a screen from a full reply, the slowest",
-                       .value = slowestFill->fill.value_or(0),
+                       .value = slowestFill.fill,
                        .goal = 33,
                        .unit = "ms",
                        .note = ofScreen(slowestFill)});
     figures.push_back({.name = "a frame while the heaviest screen slides, the worst",
-                       .value = largest(heaviest->frames),
+                       .value = heaviest.worstFrame,
                        .goal = 8,
                        .unit = "ms",
-                       .note = ofScreen(heaviest) + ", median " + std::to_string(median(heaviest->frames))});
+                       .note = ofScreen(heaviest) + ", median " + std::to_string(heaviest.medianFrame)});
     figures.push_back({.name = "a frame while drawing on 2,000 strokes, the worst",
                        .value = largest(boardFrames),
                        .goal = 8,
@@ -570,7 +621,8 @@ int measureAll()
     double steepest = 0;
     std::cerr << "\npath  ms in " << schoolSize << "  ms in " << smallSchoolSize << '\n';
     for (const auto& [path, time] : times) {
-        std::cerr << path << "  " << time.large << "  " << time.small << '\n';
+        std::cerr << path << "  " << time.large << "  " << time.small << (time.toured ? "" : "  (not toured)")
+                  << '\n';
         if (time.large > slowest)
             std::tie(slowest, slowestPath) = std::tuple(time.large, path);
         if (time.large / time.small > steepest)
@@ -580,7 +632,11 @@ int measureAll()
                        .value = slowest,
                        .goal = 5,
                        .unit = "ms",
-                       .note = slowestPath + ", of " + std::to_string(times.size()) + " paths"});
+                       .note = slowestPath + ", of " + std::to_string(times.size()) + " paths, " +
+                               std::to_string(std::ranges::count_if(times, [](const auto& each) {
+                                   return each.second.toured;
+                               })) +
+                               " as toured"});
     figures.push_back({.name = "the same against a school of 200, the largest ratio",
                        .value = steepest,
                        .goal = 2,
