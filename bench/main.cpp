@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQuickItem>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -302,8 +303,18 @@ double timeToFirstFrame(const QString& kind)
 
 // The screens, in this process -------------------------------------------------------------------------------
 
+int itemsBelow(const QQuickItem* item)
+{
+    int count = 0;
+    for (const QQuickItem* child : item->childItems())
+        count += 1 + itemsBelow(child);
+    return count;
+}
+
 struct Visit {
     ScreenId screen;
+    /// On the stage, once the screen has been built.
+    int items = 0;
     double build = 0;
     std::optional<double> fill;
     /// While the screen before leaves, and while this one comes and fills.
@@ -353,6 +364,7 @@ Visit arriveTimed(Driver& app, HeldService& service, const Stop& stop, const QSt
         drawing = msSince(start);
     }
     visit.build = timedApplication()->takeMoveTime().value_or(0) + *drawing;
+    visit.items = itemsBelow(app.app().display().stage().quickItem());
 
     slide(app, visit.frames);
     if (activity.isBusy()) {
@@ -543,13 +555,14 @@ int measureAll()
     // Each figure of a screen is the median of its tours, so that one hiccup of a shared machine is no figure.
     struct ScreenFigures {
         ScreenId screen;
+        int items;
         double build;
         double fill;
         double medianFrame;
         double worstFrame;
     };
     std::vector<ScreenFigures> screens;
-    std::cerr << "\nscreen  build ms  fill ms  median frame ms  worst frame ms  (medians of " << measuredTours
+    std::cerr << "\nscreen  items  build ms  fill ms  median frame ms  worst frame ms  (medians of " << measuredTours
               << " tours)\n";
     for (const auto& [screen, ofScreen] : visits) {
         std::vector<double> builds, fills, frames, worstFrames;
@@ -560,8 +573,10 @@ int measureAll()
             worstFrames.push_back(largest(visit.frames));
         }
         const ScreenFigures& row =
-            screens.emplace_back(screen, median(builds), median(fills), median(frames), median(worstFrames));
-        std::cerr << std::fixed << std::setprecision(2) << std::setw(6) << int(screen) << std::setw(10) << row.build
+            screens.emplace_back(screen, ofScreen.front().items, median(builds), median(fills), median(frames),
+                                 median(worstFrames));
+        std::cerr << std::fixed << std::setprecision(2) << std::setw(6) << int(screen) << std::setw(7) << row.items
+                  << std::setw(10) << row.build
                   << std::setw(9) << row.fill << std::setw(17) << row.medianFrame << std::setw(16) << row.worstFrame
                   << '\n';
     }
