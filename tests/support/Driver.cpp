@@ -43,7 +43,7 @@ void Driver::prepareEnvironment()
     WebView::prepare();
 }
 
-Driver::Driver(const QUrl& serviceAddress, const QString& dataFolder)
+Driver::Driver(const QUrl& serviceAddress, const QString& dataFolder, Clock clock)
     : m_device{
           .privateStorage = dataFolder,
           .gallery = dataFolder,
@@ -51,8 +51,7 @@ Driver::Driver(const QUrl& serviceAddress, const QString& dataFolder)
           .random = QRandomGenerator::securelySeeded(),
           .browseGallery = [dataFolder](QQuickItem*, auto answer) { answer(newestPictureIn(dataFolder)); },
           .takePhoto = [](QQuickItem*, auto answer) { answer({PictureChoice::Outcome::failed}); }},
-      m_app(
-          std::make_unique<AppController>(Settings{serviceAddress, CONTACT_ADDRESS}, m_device, Clock::manual))
+      m_app(std::make_unique<AppController>(Settings{serviceAddress, CONTACT_ADDRESS}, m_device, clock))
 {
     addAllScreens(*m_app);
     m_app->start();

@@ -38,8 +38,9 @@ public:
     static void prepareEnvironment();
 
     /// `dataFolder` takes the place of the app's private storage and of the gallery. Browsing the gallery
-    /// chooses its newest picture, and there is no camera.
-    Driver(const QUrl& serviceAddress, const QString& dataFolder);
+    /// chooses its newest picture, and there is no camera. On the real clock, transitions run on their own
+    /// and only waitUntil() waits for them.
+    Driver(const QUrl& serviceAddress, const QString& dataFolder, Clock clock = Clock::manual);
     ~Driver();
 
     void press(const QString& path);

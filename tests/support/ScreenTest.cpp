@@ -1,28 +1,17 @@
 #include "support/ScreenTest.h"
 
-#include "platform/Items.h"
+#include "support/Ways.h"
 
 void ScreenTest::signIn()
 {
-    app.type("loginmovie.logincentreid", "DEMO");
-    app.type("loginmovie.loginuserid", "TEACHER");
-    app.type("loginmovie.loginpassword", "1234");
-    tap("loginmovie.loginbutton");
+    ::signIn(app, [this](const QString& path) { tap(path); });
 }
 
 void ScreenTest::openGroup(const QString& subject, const QString& className)
 {
     signIn();
-    if (subject == "TUTOR")
-        return tap("tutor1.tutor");
-
-    for (;; tap("forward.forwardbutton")) {
-        for (int number = 1; number <= 5; ++number) {
-            const QString slot = numbered("subject", number);
-            if (text(slot + ".subjectname") == subject && text(slot + ".classname") == className)
-                return tap(slot + ".subject");
-        }
-    }
+    chooseGroup(
+        app, [this](const QString& path) { tap(path); }, subject, className);
 }
 
 void ScreenTest::tap(const QString& path)

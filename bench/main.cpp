@@ -1,0 +1,693 @@
+// How fast the app is, off screen with the software renderer: each figure beside its goal, and exit status 1
+// when one is missed. Not a test: it needs a quiet machine, and takes a few minutes.
+
+#include "HeldService.h"
+#include "Tour.h"
+
+#include "app/AppController.h"
+#include "service/Form.h"
+#include "platform/WebView.h"
+#include "screens/Screens.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <httplib.h>
+
+#include <sys/resource.h>
+
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <map>
+
+namespace {
+
+using Instant = std::chrono::steady_clock::time_point;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr Duration frame = 16ms;
+constexpr int schoolSize = 2000;
+constexpr int smallSchoolSize = 200;
+constexpr int startRuns = 7;
+constexpr int requestRuns = 25;
+constexpr int strokes = 2000;
+constexpr int moreTours = 50;
+constexpr int measuredTours = 3;
+constexpr auto usageTime = 10s;
+
+Instant now()
+{
+    return std::chrono::steady_clock::now();
+}
+
+double msSince(Instant start)
+{
+    return Milliseconds(now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double largest(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : std::ranges::max(values);
+}
+
+/// The CPU time of this process, all its threads, in seconds.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double residentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+/// The application, which times the event in which the app moves to another screen.
+class TimedApplication : public QGuiApplication {
+public:
+    using QGuiApplication::QGuiApplication;
+
+    void watch(const AppController* app) { m_app = app; }
+    /// The time of the latest move since the last call, or nothing.
+    std::optional<double> takeMoveTime() { return std::exchange(m_moveTime, std::nullopt); }
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (!m_app)
+            return QGuiApplication::notify(receiver, event);
+        const ScreenId before = m_app->screen();
+        const Instant start = now();
+        const bool done = QGuiApplication::notify(receiver, event);
+        // The innermost event that saw the move is the one that made it.
+        if (m_app->screen() != before && m_moveHandled != m_moves) {
+            m_moveTime = msSince(start);
+            m_moveHandled = m_moves;
+        }
+        return done;
+    }
+
+    /// Call before a move is awaited.
+    void expectMove() { ++m_moves; }
+
+private:
+    const AppController* m_app = nullptr;
+    std::optional<double> m_moveTime;
+    long m_moves = 0;
+    long m_moveHandled = 0;
+};
+
+TimedApplication* timedApplication()
+{
+    return static_cast<TimedApplication*>(QCoreApplication::instance());
+}
+
+/// Draws a frame now, as the display's refresh would.
+void drawFrame(Driver& app)
+{
+    QEvent nextFrame(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&app.app().display().window(), &nextFrame);
+}
+
+struct FrameTime {
+    double whole;
+    double drawing;
+};
+
+/// One frame on the manual clock: the transitions move on, events are delivered and the window is drawn.
+FrameTime timedFrame(Driver& app)
+{
+    const Instant start = now();
+    app.advance(frame);
+    const Instant drawn = now();
+    drawFrame(app);
+    return {msSince(start), msSince(drawn)};
+}
+
+void runEventsFor(std::chrono::milliseconds time)
+{
+    QEventLoop loop;
+    QTimer::singleShot(time, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The figures ---------------------------------------------------------------------------------------------
+
+struct Figure {
+    std::string name;
+    double value;
+    double goal;
+    std::string unit;
+    std::string note;
+    /// Whether the goal is a bound that the value must stay under, rather than reach.
+    bool strictlyUnder = false;
+
+    bool isMet() const { return strictlyUnder ? value < goal : value <= goal; }
+};
+
+void print(const std::vector<Figure>& figures)
+{
+    std::cout << '\n'
+              << std::left << std::setw(58) << "figure" << std::right << std::setw(12) << "value"
+              << std::setw(14) << "goal" << "\n";
+    for (const Figure& figure : figures) {
+        std::cout << std::left << std::setw(58) << figure.name << std::right << std::fixed << std::setprecision(2)
+                  << std::setw(9) << figure.value << ' ' << std::left << std::setw(3) << figure.unit << std::right
+                  << std::setw(3) << (figure.strictlyUnder ? "<" : "<=") << std::setw(8) << figure.goal << ' '
+                  << std::left << std::setw(4) << figure.unit << (figure.isMet() ? "met" : "MISSED");
+        if (!figure.note.empty())
+            std::cout << "  (" << figure.note << ')';
+        std::cout << '\n';
+    }
+}
+
+// Children: each figure of a whole process is measured in one of its own --------------------------------------
+
+/// Opens a bare Qt Quick window, or the app, and says "frame" when the first frame has been drawn.
+int showFirstFrame(const QString& kind, int argc, char* argv[])
+{
+    if (kind == "app")
+        WebView::prepare();
+    const QGuiApplication application(argc, argv);
+    const auto sayDrawn = [] {
+        std::cout << "frame" << std::endl;
+        QCoreApplication::exit(0);
+    };
+
+    if (kind == "app") {
+        Device device = Device::system();
+        AppController app(Settings{QUrl(SERVICE_ADDRESS), CONTACT_ADDRESS}, device, Clock::real);
+        addAllScreens(app);
+        QObject::connect(&app.display().window(), &QQuickWindow::frameSwapped, sayDrawn);
+        app.start();
+        return QGuiApplication::exec();
+    }
+
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(QString("import QtQuick\nWindow { width: %1; height: %1 }").arg(displaySize).toUtf8(), {});
+    const std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    QObject::connect(window.get(), &QQuickWindow::frameSwapped, sayDrawn);
+    window->show();
+    return QGuiApplication::exec();
+}
+
+/// The share of a core that the app takes while it waits for the teacher, and while it polls the service.
+int measureProcessor(const QUrl& service)
+{
+    QTemporaryDir deviceFolder;
+    Driver app(service, deviceFolder.path(), Clock::real);
+    const auto calm = [&] {
+        app.waitUntil([&] {
+            return !app.app().isMoving() && !app.app().activity().isBusy() &&
+                   !app.app().display().animator().isBusy();
+        });
+    };
+    const auto tap = [&](const QString& path) {
+        app.press(path);
+        calm();
+    };
+    const auto share = [] {
+        runEventsFor(1s);
+        const double cpu = cpuSeconds();
+        const Instant start = now();
+        runEventsFor(usageTime);
+        return (cpuSeconds() - cpu) / (msSince(start) / 1000) * 100;
+    };
+
+    signIn(app, tap);
+    std::cout << "idle " << share() << std::endl;
+
+    chooseGroup(app, tap, "MATHS", "10A");
+    tap("classmenu.globalrevision");
+    tap("feedbackoption.writtenpad");
+    const long rounds = app.app().activity().pollRoundsEnded();
+    std::cout << "polling " << share() << std::endl;
+    std::cout << "rounds " << app.app().activity().pollRoundsEnded() - rounds << std::endl;
+    return EXIT_SUCCESS;
+}
+
+/// The memory that the app holds after one tour, and what more it holds after many more.
+int measureMemory(const QUrl& service)
+{
+    QTemporaryDir deviceFolder;
+    Driver app(service, deviceFolder.path());
+    const auto tap = [&](const QString& path) {
+        app.press(path);
+        app.settle();
+    };
+    const auto calm = [&] { app.settle(); };
+    const auto arrive = [&](const Stop&, const QString& last) { tap(last); };
+
+    walk(app, tap, calm, arrive);
+    const double afterOne = residentMegabytes();
+    std::cout << "tour " << afterOne << std::endl;
+    for (int round = 0; round < moreTours; ++round)
+        walk(app, tap, calm, arrive);
+    std::cout << "growth " << residentMegabytes() - afterOne << std::endl;
+    return EXIT_SUCCESS;
+}
+
+/// Runs this program again in a child's part, and gives the numbers that it says, by name.
+std::map<std::string, double> runChild(const QStringList& arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        throw std::runtime_error("the child that measures " + arguments.join(' ').toStdString() + " failed");
+
+    std::map<std::string, double> said;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 2)
+            said[words[0].toStdString()] = words[1].toDouble();
+    }
+    return said;
+}
+
+/// From the start of a process to its first frame.
+double timeToFirstFrame(const QString& kind)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const Instant start = now();
+    child.start(QCoreApplication::applicationFilePath(), {"--first-frame", kind});
+    if (!child.waitForReadyRead(30000))
+        throw std::runtime_error("no first frame from " + kind.toStdString());
+    const double time = msSince(start);
+    child.waitForFinished();
+    return time;
+}
+
+// The screens, in this process -------------------------------------------------------------------------------
+
+int itemsBelow(const QQuickItem* item)
+{
+    int count = 0;
+    for (const QQuickItem* child : item->childItems())
+        count += 1 + itemsBelow(child);
+    return count;
+}
+
+struct Visit {
+    ScreenId screen;
+    /// On the stage, once the screen has been built.
+    int items = 0;
+    double build = 0;
+    std::optional<double> fill;
+    /// While the screen before leaves, and while this one comes and fills.
+    std::vector<double> frames;
+};
+
+void slide(Driver& app, std::vector<double>& frames)
+{
+    for (int count = 0; app.app().display().animator().isBusy(); ++count) {
+        if (count > 1000)
+            throw Driver::Error("a slide that never ends");
+        frames.push_back(timedFrame(app).whole);
+    }
+}
+
+/// Takes the last step with every reply kept back until the screen is built and has slid in.
+Visit arriveTimed(Driver& app, HeldService& service, const Stop& stop, const QString& last)
+{
+    Visit visit{stop.screen};
+    const Activity& activity = app.app().activity();
+    const Animator& animator = app.app().display().animator();
+    const auto isThere = [&] { return app.screen() == int(stop.screen); };
+
+    service.shut();
+    timedApplication()->expectMove();
+    timedApplication()->takeMoveTime();
+    app.press(last);
+    std::optional<double> drawing;
+    for (int count = 0; !isThere(); ++count) {
+        if (count > 1000)
+            throw Driver::Error(QString("never reached screen %1").arg(int(stop.screen)));
+        // Some presses wait for replies before they move.
+        if (!animator.isBusy() && activity.isBusy()) {
+            app.waitUntil([&] { return service.waiting() > 0 || !activity.isBusy() || isThere(); });
+            service.releaseWaiting();
+            continue;
+        }
+        const FrameTime time = timedFrame(app);
+        if (isThere())
+            drawing = time.drawing;
+        else
+            visit.frames.push_back(time.whole);
+    }
+    if (!drawing) {
+        const Instant start = now();
+        drawFrame(app);
+        drawing = msSince(start);
+    }
+    visit.build = timedApplication()->takeMoveTime().value_or(0) + *drawing;
+    visit.items = itemsBelow(app.app().display().stage().quickItem());
+
+    slide(app, visit.frames);
+    if (activity.isBusy()) {
+        app.waitUntil([&] { return service.waiting() > 0 || !activity.isBusy(); });
+        const Instant start = now();
+        service.open();
+        app.waitUntil([&] { return !activity.isBusy(); });
+        drawFrame(app);
+        visit.fill = msSince(start);
+    }
+    service.open();
+    slide(app, visit.frames);
+    app.settle();
+    return visit;
+}
+
+/// Draws that many strokes on a new mind map, then gives the time of each frame of one more.
+std::vector<double> drawOnFullBoard(Driver& app, int count)
+{
+    const auto tap = [&](const QString& path) {
+        app.press(path);
+        app.settle();
+    };
+    app.app().moveTo(ScreenId::subjectlist);
+    app.settle();
+    chooseGroup(app, tap, "MATHS", "10A");
+    tap("classmenu.classrevision");
+    tap("revisionmenu.addmindmap");
+    tap("mindmapedit.addtolist");
+
+    // The paper is the left half of the board, beside its tools.
+    const QPointF corner(0, app.get("img_mc").y);
+    QRandomGenerator random(12);
+    const auto anywhere = [&] { return corner + QPointF(20 + random.bounded(390), 20 + random.bounded(620)); };
+    for (int stroke = 0; stroke < count; ++stroke) {
+        app.down(anywhere());
+        for (int point = 0; point < 3; ++point)
+            app.move(anywhere());
+        app.up(anywhere());
+    }
+    app.get("img_mc." + QString::number(count)); // throws unless every stroke is on the board
+    drawFrame(app);
+
+    std::vector<double> frames;
+    QPointF point = corner + QPointF(30, 300);
+    app.down(point);
+    for (int step = 0; step < 120; ++step) {
+        point += QPointF(3, step % 40 < 20 ? 6 : -6);
+        const Instant start = now();
+        app.move(point);
+        drawFrame(app);
+        frames.push_back(msSince(start));
+    }
+    app.up(point);
+    return frames;
+}
+
+// The local service ------------------------------------------------------------------------------------------
+
+double timeRequest(httplib::Client& client, const school::HttpRequest& request)
+{
+    const std::string target = '/' + request.path + (request.query.empty() ? "" : '?' + request.query);
+    const Instant start = now();
+    const auto reply =
+        request.method == school::Method::get
+            ? client.Get(target)
+            : client.Post(target, request.body,
+                          request.isUpload ? "application/octet-stream" : "application/x-www-form-urlencoded");
+    const double time = msSince(start);
+    if (!reply)
+        throw std::runtime_error("no reply to " + request.path + ": " + httplib::to_string(reply.error()));
+    return time;
+}
+
+/// Every other path of the service but the polls and the pictures, asked with the variables of the sample
+/// teacher's group.
+std::vector<school::HttpRequest> requestsOfOtherPaths(const std::map<std::string, school::HttpRequest>& asked)
+{
+    Form group{{"userid", "1"},          {"idvalue", "1"},    {"subject", "MATHS"}, {"classname", "10A"},
+               {"centrevalue", "DEMO"}, {"centreid", "DEMO"}, {"yeargroup", "10"}};
+    std::vector<school::HttpRequest> others;
+    for (const school::Feature& feature : school::allFeatures()) {
+        for (const school::Script& script : feature.scripts) {
+            const std::string path(script.path);
+            if (script.isPolled || path.starts_with('*') || asked.contains(path))
+                continue;
+            const std::string variables = group.encode().toStdString();
+            others.push_back(script.method == school::Method::get
+                                 ? school::HttpRequest{.method = script.method, .path = path, .query = variables}
+                                 : school::HttpRequest{.method = script.method, .path = path, .body = variables});
+        }
+    }
+    return others;
+}
+
+struct PathTimes {
+    double large;
+    double small;
+    /// Whether the tour asked for it, rather than requestsOfOtherPaths().
+    bool toured;
+};
+
+/// The median time of each path, in a large and in a small school: first those that the tour asked for, as it
+/// asked, then all the others.
+std::map<std::string, PathTimes> timeRequests(const std::vector<school::HttpRequest>& asked)
+{
+    std::map<std::string, school::HttpRequest> byPath;
+    for (const auto& request : asked)
+        byPath.insert_or_assign(request.path, request);
+    std::vector<std::pair<school::HttpRequest, bool>> requests;
+    for (const auto& [path, request] : byPath)
+        requests.emplace_back(request, true);
+    for (const auto& request : requestsOfOtherPaths(byPath))
+        requests.emplace_back(request, false);
+
+    const QTemporaryDir largeFolder;
+    const QTemporaryDir smallFolder;
+    HeldService large(largeFolder.path().toStdString(), schoolSize, 0ms);
+    HeldService small(smallFolder.path().toStdString(), smallSchoolSize, 0ms);
+    const auto clientOf = [](const HeldService& service) {
+        std::string address = service.address();
+        address.pop_back(); // the slash
+        return std::make_unique<httplib::Client>(address);
+    };
+    const auto toLarge = clientOf(large);
+    const auto toSmall = clientOf(small);
+
+    std::map<std::string, PathTimes> times;
+    for (const auto& [request, toured] : requests) {
+        std::vector<double> inLarge;
+        std::vector<double> inSmall;
+        for (int run = 0; run < requestRuns; ++run) {
+            inLarge.push_back(timeRequest(*toLarge, request));
+            inSmall.push_back(timeRequest(*toSmall, request));
+        }
+        times[request.path] = {median(inLarge), median(inSmall), toured};
+    }
+    return times;
+}
+
+int measureAll()
+{
+    const Instant began = now();
+    const auto at = [&] { return "[" + std::to_string(int(msSince(began) / 1000)) + " s] "; };
+    std::vector<Figure> figures;
+
+    std::cerr << at() << "Starting the app and a bare window, " << startRuns << " times each\n";
+    std::vector<double> bare;
+    std::vector<double> app;
+    for (int run = 0; run < startRuns; ++run) {
+        bare.push_back(timeToFirstFrame("bare"));
+        app.push_back(timeToFirstFrame("app"));
+    }
+    figures.push_back({.name = "start to the first frame of sign-in",
+                       .value = median(app),
+                       .goal = 1.5 * median(bare),
+                       .unit = "ms",
+                       .note = "1.5 times a bare window's " + std::to_string(int(median(bare))) + " ms"});
+
+    std::cerr << at() << "Touring every screen " << measuredTours << " times in a school of " << schoolSize
+              << " students\n";
+    std::map<ScreenId, std::vector<Visit>> visits;
+    std::vector<school::HttpRequest> asked;
+    std::vector<double> boardFrames;
+    {
+        const QTemporaryDir schoolFolder;
+        const QTemporaryDir deviceFolder;
+        HeldService service(schoolFolder.path().toStdString(), schoolSize);
+        Driver driver(QUrl(QString::fromStdString(service.address())), deviceFolder.path());
+        timedApplication()->watch(&driver.app());
+        const auto tap = [&](const QString& path) {
+            driver.press(path);
+            driver.settle();
+        };
+        for (int round = 0; round < measuredTours; ++round) {
+            walk(driver, tap, [&] { driver.settle(); },
+                 [&](const Stop& stop, const QString& last) {
+                     visits[stop.screen].push_back(arriveTimed(driver, service, stop, last));
+                 });
+        }
+        asked = service.requests();
+
+        std::cerr << at() << "Drawing " << strokes << " strokes\n";
+        boardFrames = drawOnFullBoard(driver, strokes);
+        timedApplication()->watch(nullptr);
+    }
+
+    // Each figure of a screen is the median of its tours, so that one hiccup of a shared machine is no figure.
+    struct ScreenFigures {
+        ScreenId screen;
+        int items;
+        double build;
+        double fill;
+        double medianFrame;
+        double worstFrame;
+    };
+    std::vector<ScreenFigures> screens;
+    std::cerr << "\nscreen  items  build ms  fill ms  median frame ms  worst frame ms  (medians of " << measuredTours
+              << " tours)\n";
+    for (const auto& [screen, ofScreen] : visits) {
+        std::vector<double> builds, fills, frames, worstFrames;
+        for (const Visit& visit : ofScreen) {
+            builds.push_back(visit.build);
+            fills.push_back(visit.fill.value_or(0));
+            frames.insert(frames.end(), visit.frames.begin(), visit.frames.end());
+            worstFrames.push_back(largest(visit.frames));
+        }
+        const ScreenFigures& row =
+            screens.emplace_back(screen, ofScreen.front().items, median(builds), median(fills), median(frames),
+                                 median(worstFrames));
+        std::cerr << std::fixed << std::setprecision(2) << std::setw(6) << int(screen) << std::setw(7) << row.items
+                  << std::setw(10) << row.build
+                  << std::setw(9) << row.fill << std::setw(17) << row.medianFrame << std::setw(16) << row.worstFrame
+                  << '\n';
+    }
+    const auto highest = [&](double ScreenFigures::*figure) {
+        return *std::ranges::max_element(screens, {}, figure);
+    };
+    const auto ofScreen = [](const ScreenFigures& row) { return "screen " + std::to_string(int(row.screen)); };
+    const ScreenFigures slowestBuild = highest(&ScreenFigures::build);
+    const ScreenFigures slowestFill = highest(&ScreenFigures::fill);
+    const ScreenFigures heaviest = highest(&ScreenFigures::medianFrame);
+    figures.push_back({.name = "building a screen on entry, the slowest of " + std::to_string(screens.size()),
+                       .value = slowestBuild.build,
+                       .goal = 33,
+                       .unit = "ms",
+                       .note = ofScreen(slowestBuild)});
+    figures.push_back({.name = "filling a screen from a full reply, the slowest",
+                       .value = slowestFill.fill,
+                       .goal = 33,
+                       .unit = "ms",
+                       .note = ofScreen(slowestFill)});
+    figures.push_back({.name = "a frame while the heaviest screen slides, the worst",
+                       .value = heaviest.worstFrame,
+                       .goal = 8,
+                       .unit = "ms",
+                       .note = ofScreen(heaviest) + ", median " + std::to_string(heaviest.medianFrame)});
+    figures.push_back({.name = "a frame while drawing on 2,000 strokes, the worst",
+                       .value = largest(boardFrames),
+                       .goal = 8,
+                       .unit = "ms",
+                       .note = "median " + std::to_string(median(boardFrames))});
+
+    std::cerr << at() << "Measuring the processor and memory in a process of the app's own\n";
+    {
+        const QTemporaryDir schoolFolder;
+        HeldService service(schoolFolder.path().toStdString(), schoolSize);
+        const QString address = QString::fromStdString(service.address());
+        auto used = runChild({"--processor", address});
+        figures.push_back({.name = "CPU while idle", .value = used["idle"], .goal = 0.5, .unit = "%",
+                           .strictlyUnder = true});
+        figures.push_back({.name = "CPU while polling the local service",
+                           .value = used["polling"],
+                           .goal = 3,
+                           .unit = "%",
+                           .note = std::to_string(int(used["rounds"])) + " rounds",
+                           .strictlyUnder = true});
+        auto held = runChild({"--memory", address});
+        figures.push_back({.name = "memory after the tour", .value = held["tour"], .goal = 130, .unit = "MB"});
+        figures.push_back({.name = "growth over 50 more tours", .value = held["growth"], .goal = 5, .unit = "MB"});
+    }
+
+    std::cerr << at() << "Timing each request of the tour in schools of " << schoolSize << " and " << smallSchoolSize
+              << " students\n";
+    const auto times = timeRequests(asked);
+    std::string slowestPath;
+    std::string steepestPath;
+    double slowest = 0;
+    double steepest = 0;
+    std::cerr << "\npath  ms in " << schoolSize << "  ms in " << smallSchoolSize << '\n';
+    for (const auto& [path, time] : times) {
+        std::cerr << path << "  " << time.large << "  " << time.small << (time.toured ? "" : "  (not toured)")
+                  << '\n';
+        if (time.large > slowest)
+            std::tie(slowest, slowestPath) = std::tuple(time.large, path);
+        if (time.large / time.small > steepest)
+            std::tie(steepest, steepestPath) = std::tuple(time.large / time.small, path);
+    }
+    figures.push_back({.name = "a service request in a school of 2,000, the slowest median",
+                       .value = slowest,
+                       .goal = 5,
+                       .unit = "ms",
+                       .note = slowestPath + ", of " + std::to_string(times.size()) + " paths, " +
+                               std::to_string(std::ranges::count_if(times, [](const auto& each) {
+                                   return each.second.toured;
+                               })) +
+                               " as toured"});
+    figures.push_back({.name = "the same against a school of 200, the largest ratio",
+                       .value = steepest,
+                       .goal = 2,
+                       .unit = "x",
+                       .note = steepestPath});
+
+    print(figures);
+    return std::ranges::all_of(figures, &Figure::isMet) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // The app's traces would drown the figures.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type != QtDebugMsg)
+            std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << std::endl;
+    });
+    const std::string mode = argc >= 2 ? argv[1] : "";
+    try {
+        if (mode == "--first-frame" && argc == 3)
+            return showFirstFrame(argv[2], argc, argv);
+
+        Driver::prepareEnvironment();
+        TimedApplication application(argc, argv);
+        if (mode == "--processor" && argc == 3)
+            return measureProcessor(QUrl(argv[2]));
+        if (mode == "--memory" && argc == 3)
+            return measureMemory(QUrl(argv[2]));
+        if (argc == 1)
+            return measureAll();
+        std::cerr << "Usage: bench\n";
+        return 2;
+    } catch (const std::exception& failure) {
+        std::cerr << "bench: " << failure.what() << '\n';
+        return 2;
+    }
+}
