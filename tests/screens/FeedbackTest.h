@@ -15,12 +15,7 @@ protected:
     /// What a student of MATHS 10A does on their device.
     void student(const char* command, const char* user, Variables options = {})
     {
-        options.insert({{"centre", "DEMO"},
-                        {"user", user},
-                        {"teacher", "TEACHER"},
-                        {"subject", "MATHS"},
-                        {"class", "10A"}});
-        service.school().runStudentCommand(command, options);
+        service.mathsStudent(command, user, std::move(options));
     }
 
     /// The variables that name MATHS 10A, and some more.

@@ -125,12 +125,7 @@ struct Tour : testing::Test {
     /// What a student of MATHS 10A does on their device.
     void student(const char* command, const char* user, school::Variables options)
     {
-        options.insert({{"centre", "DEMO"},
-                        {"user", user},
-                        {"teacher", "TEACHER"},
-                        {"subject", "MATHS"},
-                        {"class", "10A"}});
-        service.school().runStudentCommand(command, options);
+        service.mathsStudent(command, user, std::move(options));
     }
 
     // Each feature: what the teacher saves, and how it is found again after the restart.

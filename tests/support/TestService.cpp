@@ -149,3 +149,10 @@ Variables TestService::call(const std::string& script, const Variables& variable
     return decodeForm(
         m_school->answer({.method = Method::post, .path = script, .body = form.encode().toStdString()}).body);
 }
+
+void TestService::mathsStudent(const char* command, const char* user, Variables options)
+{
+    options.insert(
+        {{"centre", "DEMO"}, {"user", user}, {"teacher", "TEACHER"}, {"subject", "MATHS"}, {"class", "10A"}});
+    school().runStudentCommand(command, options);
+}

@@ -23,6 +23,8 @@ public:
     QUrl address() const;
     QString folder() const { return m_folder.path(); }
     school::School& school() { return *m_school; }
+    /// What a student of the sample school's MATHS 10A does on their own device.
+    void mathsStudent(const char* command, const char* user, Variables options = {});
     /// Stops serving, as a stopped service would, and serves the same stored school again at a new address.
     void restart();
 
