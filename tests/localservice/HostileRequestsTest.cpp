@@ -470,7 +470,11 @@ struct HostileRequests : testing::Test {
             const auto website = db.rows("SELECT title, address FROM websites ORDER BY id").at(0);
             sample.webtitle = website[0];
             sample.webaddress = website[1];
-            sample.picture = db.rows("SELECT name || '.jpeg' FROM mind_maps ORDER BY id").at(0).at(0);
+            // A colleague's, so that none of the teacher's deletes sent before it takes it away.
+            constexpr char colleaguesPicture[] = R"(
+                SELECT mind_maps.name || '.jpeg' FROM mind_maps JOIN accounts ON accounts.id = owner
+                WHERE accounts.name <> 'TEACHER' ORDER BY mind_maps.id)";
+            sample.picture = db.rows(colleaguesPicture).at(0).at(0);
         });
         // Learned once, and undone, so that each test starts from the sample school.
         for (const Feature& feature : allFeatures()) {
