@@ -51,15 +51,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(EntryListTest, PagesForwardAndBackToItsRecord)
 {
     EXPECT_EQ(text(list + ".recordfocusname"), "ADAMSK");
-    EXPECT_EQ(startAfter(next, list), 800);
+    EXPECT_EQ(entranceAfter(next, list), 800);
     EXPECT_EQ(service.last(GetParam().listScript).at("targetnumber5"), "10");
     EXPECT_EQ(text(list + ".targetpage"), "Screen 2");
     EXPECT_TRUE(inView(card(onSecondPage, "targetenlarge")));
     EXPECT_FALSE(inView(card(onSecondPage + 1, "targetenlarge")));
     EXPECT_FALSE(inView(next));
 
-    EXPECT_EQ(startAfter(GetParam().back, list), -800);
-    EXPECT_EQ(startAfter(GetParam().back, GetParam().home), -800);
+    EXPECT_EQ(entranceAfter(GetParam().back, list), -800);
+    EXPECT_EQ(entranceAfter(GetParam().back, GetParam().home), -800);
 }
 
 TEST_P(EntryListTest, AnAddKeepsThePageAndEveryCharacter)

@@ -23,17 +23,6 @@ struct GapListTest : ScreenTest {
         tap("feedbackoption.gapfeedback");
     }
 
-    /// Where a panel starts its entrance, a second after the press that sent the last one away.
-    double entranceAfter(const QString& control, const QString& panel)
-    {
-        app.press(control);
-        app.advance(1s);
-        app.awaitReplies();
-        const double x = app.get(panel).x;
-        app.settle();
-        return x;
-    }
-
     static QString row(int number, const QString& part)
     {
         return QString("gapanalysis.importantdate%1.%2").arg(number).arg(part);

@@ -15,17 +15,6 @@ struct ProfileTest : ScreenTest {
         tap("progresstrackerhome.student1.highlightstudent");
     }
 
-    /// Presses a button that slides one panel away, and gives the x at which the next one starts.
-    double startAfter(const QString& button, const QString& nextPanel)
-    {
-        app.press(button);
-        app.advance(1s);
-        app.awaitReplies();
-        const double x = app.get(nextPanel).x;
-        app.settle();
-        return x;
-    }
-
     int picture(const QString& path) { return app.get(path).picture; }
     AppState& state() { return app.app().state(); }
 

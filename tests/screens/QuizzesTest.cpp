@@ -48,17 +48,6 @@ struct QuizzesTest : ScreenTest {
         more.insert({{"userid", "1"}, {"subject", "MATHS"}, {"classname", "10A"}, {"centrevalue", "DEMO"}});
         return more;
     }
-
-    /// Presses a back button, and gives where the panel that it leads to starts its way in.
-    double startAfterBack(const QString& back, const QString& panel)
-    {
-        app.press(back);
-        app.advance(1s);
-        app.awaitReplies();
-        const double start = app.get(panel).x;
-        app.settle();
-        return start;
-    }
 };
 
 TEST_F(QuizzesTest, PagesThroughTheQuizzesAndBackToTheHub)
@@ -77,8 +66,8 @@ TEST_F(QuizzesTest, PagesThroughTheQuizzesAndBackToTheHub)
     EXPECT_FALSE(inView(quiz(2)));
     EXPECT_FALSE(inView("forward"));
 
-    EXPECT_EQ(startAfterBack("quizzesback", "quizzes"), -800);
-    EXPECT_EQ(startAfterBack("quizzesback", "feedbackoption"), -800);
+    EXPECT_EQ(entranceAfter("quizzesback", "quizzes"), -800);
+    EXPECT_EQ(entranceAfter("quizzesback", "feedbackoption"), -800);
 }
 
 TEST_F(QuizzesTest, TheTutorGroupsListHasNoTitle)
@@ -243,7 +232,7 @@ TEST_F(QuizzesTest, DeletesAQuestionAndGoesBackToTheQuizzes)
     EXPECT_TRUE(text(question(3)).startsWith("Write 0.35"));
     EXPECT_FALSE(inView("forward"));
 
-    EXPECT_EQ(startAfterBack("quizquestionsback", "quizzes"), -800);
+    EXPECT_EQ(entranceAfter("quizquestionsback", "quizzes"), -800);
 }
 
 TEST_F(QuizzesTest, RecoveryAfterARefusedSaveReopensTheSameQuiz)

@@ -36,7 +36,7 @@ TEST_F(StudentRecordTest, OpensOnTheCurrentYearAndDropsUnsavedTypingOnAChange)
     app.press("record.yearselected3");
     EXPECT_FALSE(app.isBlocked());
     app.type("record.aut1", "A");
-    EXPECT_EQ(startAfter("record.yearselected7", "record"), 800);
+    EXPECT_EQ(entranceAfter("record.yearselected7", "record"), 800);
     EXPECT_EQ(boxes().join(' '), "48 49 50 51 52 53 54 ");
     EXPECT_EQ(picture("record.yearselected3.graphyearselect"), 1);
     tap("record.yearselected3");
@@ -64,7 +64,7 @@ TEST_F(StudentRecordTest, ASaveKeepsItsYearAndTheKs2AverageOfEveryYear)
 
     tap("record.graph");
     EXPECT_NEAR(app.get("graphtool.KS2result").y, 366.85, 1e-9);
-    EXPECT_EQ(startAfter("graphtoolbackbutton", "record"), -800);
+    EXPECT_EQ(entranceAfter("graphtoolbackbutton", "record"), -800);
     EXPECT_EQ(picture("record.yearselected4.graphyearselect"), 2) << "loaded afresh";
     tap("record.yearselected5");
     EXPECT_EQ(boxes(), saved);
@@ -75,7 +75,7 @@ TEST_F(StudentRecordTest, TheCacheServesTheReturnFromTheTargetsButNotARecovery)
     openRecord();
     const QStringList stored = boxes();
     tap("record.targets");
-    EXPECT_EQ(startAfter("backbutton2.back2", "record"), -800);
+    EXPECT_EQ(entranceAfter("backbutton2.back2", "record"), -800);
     EXPECT_EQ(boxes(), stored);
     EXPECT_EQ(service.count("retrieverecordf.php"), 1);
 
@@ -104,7 +104,7 @@ TEST_F(StudentRecordTest, AShortReplyShowsNothingAndAnOddYearNoGrades)
 TEST_F(StudentRecordTest, BackLeadsToWhereTheRecordWasOpened)
 {
     openRecord();
-    EXPECT_EQ(startAfter("backbutton.back", "progresstrackerhome"), -800);
+    EXPECT_EQ(entranceAfter("backbutton.back", "progresstrackerhome"), -800);
 
     tap("progresstrackerhome.student2.highlightstudent");
     state().cadrelclass.set();

@@ -71,9 +71,9 @@ TEST_F(TutorRecordTest, ItsTargetsAreThoseOfTheSubjectTutor)
     tap("tutorrecord.tutortarget");
     EXPECT_EQ(text("targets.targetsubjectname"), "TUTOR");
     EXPECT_EQ(service.last("targetspeedy.php").at("subject"), "TUTOR");
-    EXPECT_EQ(startAfter("backbutton2.back2", "tutorrecord"), -800);
-    EXPECT_EQ(startAfter("logout.logoutbutton", "progresstrackerhome"), -800);
-    EXPECT_EQ(startAfter("progresstrackerhome.student2.highlightstudent", "tutorrecord"), 800);
+    EXPECT_EQ(entranceAfter("backbutton2.back2", "tutorrecord"), -800);
+    EXPECT_EQ(entranceAfter("logout.logoutbutton", "progresstrackerhome"), -800);
+    EXPECT_EQ(entranceAfter("progresstrackerhome.student2.highlightstudent", "tutorrecord"), 800);
 
     app.press("tutorrecord.tutoroverview");
     EXPECT_TRUE(state().teacherbackvalue.isSet());
@@ -84,11 +84,11 @@ TEST_F(TutorRecordTest, ItsTargetsAreThoseOfTheSubjectTutor)
 TEST_F(TutorRecordTest, ShieldsShowOnlyThisTuteesCountsAboveZero)
 {
     openTutorRecord();
-    EXPECT_EQ(startAfter("tutorrecord.tutorshield", "rewards"), 794.4);
+    EXPECT_EQ(entranceAfter("tutorrecord.tutorshield", "rewards"), 794.4);
     EXPECT_EQ(app.get("rewards").x, -3.6);
     EXPECT_EQ(text("rewards.targetcount"), "10");
     EXPECT_EQ(text("rewards.triumphcount"), "6");
-    EXPECT_EQ(startAfter("shieldback", "tutorrecord"), -800);
+    EXPECT_EQ(entranceAfter("shieldback", "tutorrecord"), -800);
 
     service.answerList("rewardcollection.php", {"3", "", "2", "x", "5", "1", "0", "4"});
     tap("tutorrecord.tutorshield");

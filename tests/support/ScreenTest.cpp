@@ -20,6 +20,16 @@ void ScreenTest::tap(const QString& path)
     app.settle();
 }
 
+double ScreenTest::entranceAfter(const QString& control, const QString& panel)
+{
+    app.press(control);
+    app.advance(1s);
+    app.awaitReplies();
+    const double x = app.get(panel).x;
+    app.settle();
+    return x;
+}
+
 void ScreenTest::awaitRequests(const std::string& path, int count)
 {
     app.waitUntil([&] { return service.count(path) >= count; });

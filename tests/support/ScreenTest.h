@@ -16,6 +16,9 @@ protected:
     void tap(const QString& path);
     QString text(const QString& path) { return app.get(path).text; }
     bool inView(const QString& path) { return app.get(path).inview; }
+    /// Presses a control that sends one panel away, and gives the x at which the next one starts its
+    /// entrance, a second later.
+    double entranceAfter(const QString& control, const QString& panel);
     /// Runs events, but not the clock, until the service has had that many requests for the path.
     void awaitRequests(const std::string& path, int count = 1);
 
