@@ -586,7 +586,8 @@ int measureAll()
     const auto ofScreen = [](const ScreenFigures& row) { return "screen " + std::to_string(int(row.screen)); };
     const ScreenFigures slowestBuild = highest(&ScreenFigures::build);
     const ScreenFigures slowestFill = highest(&ScreenFigures::fill);
-    const ScreenFigures heaviest = highest(&ScreenFigures::medianFrame);
+    // The heaviest screen is the one of most items.
+    const ScreenFigures heaviest = *std::ranges::max_element(screens, {}, &ScreenFigures::items);
     figures.push_back({.name = "building a screen on entry, the slowest of " + std::to_string(screens.size()),
                        .value = slowestBuild.build,
                        .goal = 33,
