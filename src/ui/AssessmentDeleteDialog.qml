@@ -10,18 +10,12 @@ ConfirmDialog {
     title: "Delete this " + noun + "?"
 
     Paragraph {
-        id: name
         objectName: "titletext"
         maximumLineCount: 8
         font.pixelSize: Theme.largeText
         strong: true
 
         // As its row shows it.
-        Label {
-            visible: name.text === ""
-            text: "Untitled " + dialog.noun
-            color: Theme.muted
-            font.pixelSize: name.font.pixelSize
-        }
+        Untitled { noun: dialog.noun }
     }
 }

@@ -29,11 +29,7 @@ Panel {
                 lineHeight: 1
                 strong: true
 
-                Label {
-                    visible: title.text === ""
-                    text: "Untitled " + list.noun
-                    color: Theme.muted
-                }
+                Untitled { noun: list.noun }
             }
 
             actions: [

@@ -7,9 +7,8 @@ ScreenLayout {
         id: quiz
         objectName: "quizname"
 
-        Label {
-            visible: quiz.text === ""
-            text: "Untitled quiz"
+        Untitled {
+            noun: "quiz"
             color: Theme.barMuted
             font: quiz.font
         }

@@ -49,8 +49,6 @@ Dialog {
                     objectName: "deletestudenthighlight"
 
                     property int picture: 1
-    // Names past the 32 rows, which the register cannot show.
-    property int unlisted: 0
 
                     anchors.fill: parent
                     radius: Theme.smallRadius
