@@ -39,7 +39,7 @@ TEST_F(FeedbackHubTest, NamesNoClassForTheTutorGroupAndGoesBackToTheMenu)
     EXPECT_EQ(text("feedbackoption.subjectname"), "TUTOR");
     EXPECT_FALSE(inView("feedbackoption.recordfocusname"));
 
-    EXPECT_EQ(arrivalAfter("feedbackback", "classmenu"), -800);
+    EXPECT_EQ(entranceAfter("feedbackback", "classmenu"), -800);
 }
 
 TEST_F(FeedbackHubTest, CountsAnswersAsTheyComeAndListsThemAfterTheStop)

@@ -29,15 +29,4 @@ protected:
     {
         return QString("resultsregister.student%1.%2").arg(number).arg(part);
     }
-
-    /// Presses a button that changes the page, and gives the x from which the panel comes back.
-    double arrivalAfter(const QString& button, const QString& panel)
-    {
-        app.press(button);
-        app.advance(1s);
-        app.awaitReplies();
-        const double x = app.get(panel).x;
-        app.settle();
-        return x;
-    }
 };

@@ -47,8 +47,8 @@ TEST_F(ForumTest, PagesThroughTheTopicsAndBackToTheHub)
     EXPECT_EQ(service.last("forumget2.php").at("datenumber8"), "16");
     EXPECT_FALSE(inView(topic(2, "openforum")) || inView("forward"));
 
-    EXPECT_EQ(arrivalAfter("dateback", "forumcard"), -800);
-    EXPECT_EQ(arrivalAfter("dateback", "feedbackoption"), -800);
+    EXPECT_EQ(entranceAfter("dateback", "forumcard"), -800);
+    EXPECT_EQ(entranceAfter("dateback", "feedbackoption"), -800);
 }
 
 TEST_F(ForumTest, TopicsWithoutATotalFillOnePage)
@@ -120,9 +120,9 @@ TEST_F(ForumTest, PagesThroughTheAnswersAndShowsOne)
               (Variables{{"userid", "1"}, {"choice", "1"}, {"studentnumber", "33"}}));
     EXPECT_FALSE(inView(row(2, "studentname")) || inView("studentforward"));
 
-    EXPECT_EQ(arrivalAfter("studentback", "resultsregister"), 800);
+    EXPECT_EQ(entranceAfter("studentback", "resultsregister"), 800);
     EXPECT_EQ(text("pagenumber"), "Screen 1");
-    EXPECT_EQ(arrivalAfter("studentback", "forumcard"), 800);
+    EXPECT_EQ(entranceAfter("studentback", "forumcard"), 800);
 }
 
 TEST_F(ForumTest, SendsTheTeachersAnswerOnceAndStaysOnThePage)

@@ -52,7 +52,7 @@ TEST_F(NameSpinnerTest, AnEarlySpinAndADoubleTapLeaveTheGlobeInPlaceAndUpright)
     tap("crashed");
     EXPECT_EQ(text("world.name1"), "ONLY");
     EXPECT_EQ(app.get("world").rotation, 0);
-    EXPECT_EQ(arrivalAfter("shuffleback", "feedbackoption"), -800);
+    EXPECT_EQ(entranceAfter("shuffleback", "feedbackoption"), -800);
     tap("feedbackoption.jumpto");
     EXPECT_EQ(text("world.name1"), "");
 }

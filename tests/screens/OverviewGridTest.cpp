@@ -139,7 +139,7 @@ struct OverviewTest : ScreenTest {
     void save() { tap(at("savesubjectprofile.saveprofile")); }
 
     /// Where the panel starts from once the press's second has passed and the next page has come.
-    double arrivalAfter(const QString& button)
+    double entranceAfter(const QString& button)
     {
         app.press(button);
         app.advance(1s);
@@ -173,7 +173,7 @@ TEST_P(EveryGrid, FillsPagesAndSavesByPosition)
     for (const auto& [cell, position] : grid.cells)
         EXPECT_EQ(text(at(cell)), QString::number(position)) << cell.toStdString();
 
-    EXPECT_EQ(arrivalAfter(next()), 800);
+    EXPECT_EQ(entranceAfter(next()), 800);
     EXPECT_EQ(service.last(grid.listScript).at("datanumber1"), "15");
     EXPECT_TRUE(inView(at("data1vi")));
     for (const QString& hidden : {at("data2"), at("data2vi"), grid.arrow})
@@ -186,7 +186,7 @@ TEST_P(EveryGrid, FillsPagesAndSavesByPosition)
         EXPECT_EQ(sent.at(variable), std::to_string(position)) << variable;
     EXPECT_EQ(service.count(grid.listScript), 2) << "a save reloads nothing";
 
-    EXPECT_EQ(arrivalAfter(grid.back), -800);
+    EXPECT_EQ(entranceAfter(grid.back), -800);
     EXPECT_TRUE(inView(at("data14vi")));
     app.press(grid.back);
     app.advance(1s);

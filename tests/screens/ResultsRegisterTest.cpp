@@ -35,7 +35,7 @@ TEST_F(ResultsRegisterTest, PagesThroughALargeClassAndResetsOnTheWayOut)
     collect("abcdpad");
     EXPECT_FALSE(inView("resultsregister.addtolist"));
 
-    EXPECT_EQ(arrivalAfter("studentforward.studentforwardbutton", "resultsregister"), 800);
+    EXPECT_EQ(entranceAfter("studentforward.studentforwardbutton", "resultsregister"), 800);
     EXPECT_EQ(service.last(results), (Variables{{"userid", "1"},
                                                 {"subject", "PHYSICS"},
                                                 {"classname", "11B"},
@@ -52,7 +52,7 @@ TEST_F(ResultsRegisterTest, PagesThroughALargeClassAndResetsOnTheWayOut)
     EXPECT_FALSE(inView("studentforward"));
     expectBars({360.0 * 4 / 33, 360.0 * 20 / 33, 360.0 * 6 / 33, 360.0 * 3 / 33});
 
-    EXPECT_EQ(arrivalAfter("studentback", "resultsregister"), -800);
+    EXPECT_EQ(entranceAfter("studentback", "resultsregister"), -800);
     EXPECT_EQ(service.count("resetresults2.php"), 0);
 
     app.press("studentback");
