@@ -16,6 +16,11 @@ Panel Presenter::panel(const QString& path) const
     return m_app.display().stage().panel(path);
 }
 
+Panel Presenter::layout() const
+{
+    return Panel(Item(m_app.visit().layout(), m_app.display().animator()));
+}
+
 Form Presenter::typedIn(const QString& panelPath, std::initializer_list<const char*> fieldNames) const
 {
     const Panel fields = panel(panelPath);

@@ -25,6 +25,8 @@ protected:
 
     // Items of the layout in view, by dotted path.
     Panel panel(const QString& path) const;
+    /// The root of the layout in view, for the properties that its file declares there.
+    Panel layout() const;
     Dialog dialog(const QString& path) const { return Dialog(panel(path)); }
     Text text(const QString& path) const { return Text(panel(path)); }
     Field field(const QString& path) const { return Field(panel(path)); }

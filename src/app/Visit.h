@@ -18,6 +18,8 @@ public:
     ~Visit() override;
 
     Pointer& pointer() { return m_pointer; }
+    /// The root of the layout.
+    QQuickItem* layout() const { return m_layout.get(); }
 
     /// The step, made to do nothing once the visit has ended.
     Step whileOpen(Step step);

@@ -24,7 +24,7 @@ Revision::Revision(AppController& app) : Presenter(app), m_cards(app), m_deck(ap
 
 void Revision::enterrevisionhome()
 {
-    img_mc = new Symbol11_249(panel("img_mc"), app().display().stage(), pointer(), app().device());
+    img_mc = nullptr;
     panel("revisionmenu").text("revisionsubject").setValue(state().subjectfocus);
     for (const char* name : {"revisioncard", "revisioncardedit", "mindmapedit"}) {
         const Text revisionsubject = panel(name).text("revisionsubject");
@@ -127,9 +127,9 @@ void Revision::returnToMenu()
 void Revision::viewMap(const MindMapList::Map& map)
 {
     logoutchoice = View::viewer;
-    img_mc->view(map.picture);
-    img_mc->hideTools();
-    img_mc->setLooseControlsVisible(false);
+    board().view(map.picture);
+    board().hideTools();
+    board().setLooseControlsVisible(false);
     slideBoardIn(100);
 
     const Panel reportmindmap = panel("reportmindmap");
@@ -152,20 +152,20 @@ void Revision::returnFromViewer()
 {
     parkBoard();
     panel("reportmindmap").hide();
-    img_mc->view({});
+    board().view({});
     m_maps.reloadmindmaps();
 }
 
 void Revision::addmindmappress()
 {
-    m_newMap.begin(*img_mc);
+    m_newMap.begin(board());
     m_maps.makeWayForBoard({this, &Revision::onFinishmyTweenmindmapadd1});
 }
 
 void Revision::onFinishmyTweenmindmapadd1()
 {
     logoutchoice = View::newMap;
-    img_mc->setLooseControlsVisible(true);
+    board().setLooseControlsVisible(true);
     slideBoardIn(120.05);
     panel("savepicture").slide(830, 30);
 }
@@ -174,6 +174,15 @@ void Revision::returnFromNewMap()
 {
     parkBoard();
     moveTo(ScreenId::revisionhomereentry);
+}
+
+Symbol11_249& Revision::board()
+{
+    if (!img_mc) {
+        layout().set("hasBoard", true);
+        img_mc = new Symbol11_249(panel("img_mc"), app().display().stage(), pointer(), app().device());
+    }
+    return *img_mc;
 }
 
 void Revision::slideBoardIn(double y) const

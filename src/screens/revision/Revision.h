@@ -31,6 +31,8 @@ private:
     void onFinishmyTweenmindmapadd1();
     void returnFromNewMap();
 
+    /// The drawing board, which the layout builds on first use.
+    Symbol11_249& board();
     void slideBoardIn(double y) const;
     void fadeBoardOut(Step next) const;
     void parkBoard();
@@ -39,7 +41,7 @@ private:
     Deck m_deck;
     MindMapList m_maps;
     NewMindMap m_newMap;
-    /// Belongs to the visit's layout.
+    /// Belongs to the visit's layout, once it has a board.
     Symbol11_249* img_mc = nullptr;
 
     View logoutchoice = View::menu;

@@ -3,6 +3,9 @@ import Drawing
 import Ui
 
 ScreenLayout {
+    // Set once a map is opened or begun: the board and what rides on it are built only then.
+    property bool hasBoard: false
+
     title: "Revision"
 
     BackButton { objectName: "revisionback" }
@@ -26,65 +29,71 @@ ScreenLayout {
         buttonName: "forwardbutton3"
     }
 
-    Board {
-        id: board
-        objectName: "img_mc"
-    }
+    Loader {
+        active: hasBoard
 
-    // Rides on the board, in the board's coordinates.
-    Item {
-        x: board.x
-        y: board.y
-        opacity: board.opacity
-
-        BarSubtitle {
-            y: Theme.barHeight / 2 + Theme.smallGap - parent.y
-            visible: report.visible
-            text: group + " · Mind map"
-        }
-
-        Panel {
-            id: report
-            objectName: "reportmindmap"
-            x: 420
-            width: Theme.displaySize - 420
-            height: Theme.controlHeight
-            visible: false
-
-            Button {
-                objectName: "reportmap"
-                x: parent.width - Theme.margin - width
-                width: Theme.displaySize - Theme.margin - board.toolsX
-                text: "Report this mind map"
-                glyph: "flag"
+        sourceComponent: Item {
+            Board {
+                id: board
+                objectName: "img_mc"
             }
-        }
-    }
 
-    Panel {
-        id: savePanel
-        objectName: "savepicture"
+            // Rides on the board, in the board's coordinates.
+            Item {
+                x: board.x
+                y: board.y
+                opacity: board.opacity
 
-        readonly property int restingX: 30
-        // The title under which the map is kept, once it is.
-        property string savedTitle
+                BarSubtitle {
+                    y: Theme.barHeight / 2 + Theme.smallGap - parent.y
+                    visible: report.visible
+                    text: group + " · Mind map"
+                }
 
-        x: Theme.parked
+                Panel {
+                    id: report
+                    objectName: "reportmindmap"
+                    x: 420
+                    width: Theme.displaySize - 420
+                    height: Theme.controlHeight
+                    visible: false
 
-        BarSubtitle {
-            objectName: "mapcaption"
-            x: Theme.titleX - savePanel.restingX
-            text: group + (savePanel.savedTitle ? " · Saved as " + savePanel.savedTitle : " · New mind map")
-        }
+                    Button {
+                        objectName: "reportmap"
+                        x: parent.width - Theme.margin - width
+                        width: Theme.displaySize - Theme.margin - board.toolsX
+                        text: "Report this mind map"
+                        glyph: "flag"
+                    }
+                }
+            }
 
-        Button {
-            objectName: "savepicture"
-            x: board.toolsX - savePanel.restingX
-            y: Theme.actionsY
-            width: Theme.displaySize - Theme.margin - board.toolsX
-            text: "Save mind map"
-            glyph: "save"
-            primary: true
+            Panel {
+                id: savePanel
+                objectName: "savepicture"
+
+                readonly property int restingX: 30
+                // The title under which the map is kept, once it is.
+                property string savedTitle
+
+                x: Theme.parked
+
+                BarSubtitle {
+                    objectName: "mapcaption"
+                    x: Theme.titleX - savePanel.restingX
+                    text: group + (savePanel.savedTitle ? " · Saved as " + savePanel.savedTitle : " · New mind map")
+                }
+
+                Button {
+                    objectName: "savepicture"
+                    x: board.toolsX - savePanel.restingX
+                    y: Theme.actionsY
+                    width: Theme.displaySize - Theme.margin - board.toolsX
+                    text: "Save mind map"
+                    glyph: "save"
+                    primary: true
+                }
+            }
         }
     }
 
