@@ -12,6 +12,4 @@ Text {
     verticalAlignment: Text.AlignVCenter
     maximumLineCount: 1
     elide: Text.ElideRight
-    Accessible.role: Accessible.StaticText
-    Accessible.name: text
 }

@@ -22,12 +22,5 @@ T.AbstractButton {
     onPressed: Tips.offer(control, false)
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
-
-    Loader {
-        anchors.fill: parent
-        active: control.visualFocus
-        sourceComponent: Item {
-            FocusRing { border.color: control.focusColour }
-        }
-    }
+    onVisualFocusChanged: KeyboardFocus.mark(control, visualFocus)
 }
