@@ -46,6 +46,9 @@ QObject* DisplayWindow::create(const QUrl& url, const QVariantMap& properties)
     if (!component)
         component = std::make_unique<QQmlComponent>(m_engine.get(), url);
 
+    // A layout that does not compile cannot even be asked to create.
+    if (component->isError())
+        qFatal("%s", qPrintable(component->errorString()));
     QObject* object = component->createWithInitialProperties(properties);
     if (!object)
         qFatal("%s", qPrintable(component->errorString()));

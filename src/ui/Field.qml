@@ -1,31 +1,31 @@
 import QtQuick
-import QtQuick.Templates as T
 
 // One line of input under its caption. A restriction sets the hint, unless the layout gives one.
 // With `readOnly` it only shows its text.
-T.TextField {
+TextInput {
     id: control
 
     property string caption
     property string hint
     // The button that Enter presses.
     property Item defaultButton: null
+    readonly property bool hovered: hover.hovered
 
     signal focusGained
 
     width: parent.width
-    implicitHeight: topInset + Theme.controlHeight
-    topInset: caption ? Theme.captionHeight : 0
-    topPadding: topInset
+    height: topPadding + Theme.controlHeight
+    topPadding: caption ? Theme.captionHeight : 0
     leftPadding: Theme.mediumGap
     rightPadding: Theme.mediumGap
     verticalAlignment: TextInput.AlignVCenter
+    clip: true
+    selectByMouse: true
     color: Theme.ink
     selectionColor: Theme.accent
     selectedTextColor: Theme.accentInk
     font.family: Theme.typeface
     font.pixelSize: Theme.bodyText
-    hoverEnabled: !readOnly
     activeFocusOnTab: !readOnly
     activeFocusOnPress: !readOnly
     Accessible.name: caption
@@ -33,19 +33,26 @@ T.TextField {
 
     onFocusChanged: if (focus) focusGained()
     onAccepted: {
-        if (defaultButton) {
-            defaultButton.forceActiveFocus()
-            defaultButton.clicked()
-        }
+        if (defaultButton)
+            defaultButton.activate()
     }
 
-    background: FieldFrame {
+    HoverHandler {
+        id: hover
+        enabled: !control.readOnly
+    }
+
+    FieldFrame {
+        z: -1
+        y: control.topPadding
+        width: control.width
+        height: control.height - y
         color: control.readOnly ? Theme.page : Theme.card
         quiet: control.readOnly
         caption: control.caption
         hint: control.hint
         focused: control.activeFocus
-        hovered: control.hovered
+        hovered: hover.hovered
         empty: control.length === 0 && !control.preeditText
     }
 }

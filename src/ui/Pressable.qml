@@ -1,26 +1,83 @@
 import QtQuick
-import QtQuick.Templates as T
 
-// The behaviour of everything that is pressed, without any look. Its `text` is its accessible name.
-T.AbstractButton {
+// The behaviour of everything that is pressed, without any look. Its `text` is its accessible name. As with the
+// standard controls, a press takes the focus unless `focusPolicy` says otherwise, the `background` lies under
+// all else, and the `contentItem` lies inside the `padding`.
+Item {
     id: control
 
+    property string text
+    property Item background: null
+    property Item contentItem: null
+    property real padding: 0
+    property int focusPolicy: Qt.StrongFocus
     // Whether `text` is offered as a tooltip, for a control that does not show it.
     property bool hasTip: false
     property color focusColour: Theme.accent
+    readonly property bool down: area.pressed
+    readonly property bool hovered: area.containsMouse
+    // Whether the focus came by the keyboard, and so is marked.
+    readonly property bool visualFocus: activeFocus && !area.gaveFocus
+
+    signal pressed
+    signal clicked
+
+    // Takes the focus as a press does, and is clicked: what Enter in a field does to its default button.
+    function activate() {
+        area.gaveFocus = true
+        forceActiveFocus()
+        clicked()
+    }
+
+    function place(item, margin) {
+        if (!item)
+            return
+        item.parent = control
+        item.anchors.fill = control
+        item.anchors.margins = margin
+    }
 
     enabled: opacity > 0
-    hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
+    activeFocusOnTab: (focusPolicy & Qt.TabFocus) !== 0
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: clicked()
 
-    // Two quick taps are two presses.
-    onDoubleClicked: clicked()
+    onBackgroundChanged: {
+        place(background, 0)
+        if (background)
+            background.z = -1
+    }
+    onContentItemChanged: place(contentItem, Qt.binding(() => control.padding))
     onHoveredChanged: Tips.offer(control, hasTip && hovered)
-    onPressed: Tips.offer(control, false)
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
     onVisualFocusChanged: KeyboardFocus.mark(control, visualFocus)
+    onActiveFocusChanged: if (!activeFocus) area.gaveFocus = false
+    Keys.onPressed: event => {
+        if ([Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter].includes(event.key) && !event.isAutoRepeat) {
+            event.accepted = true
+            clicked()
+        }
+    }
+
+    MouseArea {
+        id: area
+
+        // Whether the control has the focus from a press.
+        property bool gaveFocus: false
+
+        anchors.fill: parent
+        hoverEnabled: true
+
+        onPressed: {
+            Tips.offer(control, false)
+            if (control.focusPolicy & Qt.ClickFocus) {
+                gaveFocus = true
+                control.forceActiveFocus(Qt.MouseFocusReason)
+            }
+            control.pressed()
+        }
+        onClicked: control.clicked()
+        // Two quick taps are two presses.
+        onDoubleClicked: control.clicked()
+    }
 }

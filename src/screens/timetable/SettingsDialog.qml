@@ -7,10 +7,14 @@ Dialog {
 
     // Entering the field selects its digit, since there is no room to type another beside it.
     component DigitField: Field {
+        id: field
+
         maximumLength: 1
         inputMethodHints: Qt.ImhDigitsOnly
         onFocusGained: selectAll()
-        onReleased: selectAll()
+
+        // After the field has placed its cursor.
+        TapHandler { onTapped: Qt.callLater(field.selectAll) }
     }
 
     DigitField {
