@@ -127,8 +127,13 @@ Item {
         elide: Text.ElideRight
     }
 
-    component Badge: FlagBadge {
-        text: objectName
+    // Built only once the student has the flag: most students have none.
+    component Badge: Loader {
+        id: badge
+
         visible: false
+        active: visible
+
+        sourceComponent: FlagBadge { text: badge.objectName }
     }
 }
