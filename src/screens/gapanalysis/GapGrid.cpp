@@ -58,7 +58,6 @@ void GapGrid::entergapanalysisoverview()
 {
     text("analysistitle").setValue(m_choice.title);
     armTable();
-    m_viewers.enter();
 
     const Panel skillcontrols = grid().panel("skillcontrols");
     skillcontrols.button("skillback").arm({this, &GapGrid::turnSkillPage, &Pager::toPreviousPage});

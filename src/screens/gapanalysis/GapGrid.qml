@@ -4,6 +4,9 @@ import Ui
 ScreenLayout {
     id: screen
 
+    // Set when a report or a skill is first shown: most visits open neither viewer, so they are built then.
+    property bool hasViewers: false
+
     // The report's close button takes the place of all that is written in the top bar.
     Item {
         opacity: 1 - closewindow.opacity
@@ -134,8 +137,14 @@ ScreenLayout {
     }
 
     dialogs: [
-        StudentReportDialog { objectName: "gapanalysisreport" },
-        ObjectiveDialog { objectName: "objectivemessage" },
+        Loader {
+            active: screen.hasViewers
+
+            sourceComponent: Item {
+                StudentReportDialog { objectName: "gapanalysisreport" }
+                ObjectiveDialog { objectName: "objectivemessage" }
+            }
+        },
         Button {
             id: closewindow
             objectName: "closewindow"

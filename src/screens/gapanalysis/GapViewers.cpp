@@ -18,14 +18,18 @@ QString withoutLeadingZeros(const QString& id)
 
 } // namespace
 
-void GapViewers::enter()
+void GapViewers::build()
 {
+    if (layout().get("hasViewers").toBool())
+        return;
+    layout().set("hasViewers", true);
     for (const char* viewer : {"gapanalysisreport", "objectivemessage"})
         dialog(viewer).closeOn("submitdate", [this] { hidebusyoverlay(); });
 }
 
 void GapViewers::loadgapreport(const QString& studentId, const QString& name)
 {
+    build();
     text("gapanalysisreport.studentname").setValue(name);
     showbusyoverlay();
     const Form form = gapScope(state()).add({{"classname", state().classfocus},
@@ -45,6 +49,7 @@ void GapViewers::onLoginCompletegapreport1(const ListReply& report)
 
 void GapViewers::showObjective(const Skill& skill)
 {
+    build();
     const Dialog objectivemessage = dialog("objectivemessage");
     objectivemessage.text("question").setValue("Question Objective: " + skill.question);
     objectivemessage.text("www1").setValue(skill.objective);

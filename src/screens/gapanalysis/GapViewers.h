@@ -17,11 +17,12 @@ public:
 
     GapViewers(AppController& app, const GapChoice& choice) : Presenter(app), m_choice(choice) {}
 
-    void enter();
     void loadgapreport(const QString& studentId, const QString& name);
     void showObjective(const Skill& skill);
 
 private:
+    /// The layout builds the viewers on first use.
+    void build();
     void onLoginCompletegapreport1(const ListReply& report);
 
     const GapChoice& m_choice;
