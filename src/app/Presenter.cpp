@@ -21,6 +21,15 @@ Panel Presenter::layout() const
     return Panel(Item(m_app.visit().layout(), m_app.display().animator()));
 }
 
+bool Presenter::buildOnce(const char* flag) const
+{
+    const Panel root = layout();
+    if (root.get(flag).toBool())
+        return false;
+    root.set(flag, true);
+    return true;
+}
+
 Form Presenter::typedIn(const QString& panelPath, std::initializer_list<const char*> fieldNames) const
 {
     const Panel fields = panel(panelPath);

@@ -27,6 +27,9 @@ protected:
     Panel panel(const QString& path) const;
     /// The root of the layout in view, for the properties that its file declares there.
     Panel layout() const;
+    /// Has the layout build a part that it makes only on first use, by setting the root's flag of that name.
+    /// True the first time in a visit, when the part's controls want arming.
+    bool buildOnce(const char* flag) const;
     Dialog dialog(const QString& path) const { return Dialog(panel(path)); }
     Text text(const QString& path) const { return Text(panel(path)); }
     Field field(const QString& path) const { return Field(panel(path)); }

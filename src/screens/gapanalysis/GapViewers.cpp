@@ -20,9 +20,8 @@ QString withoutLeadingZeros(const QString& id)
 
 void GapViewers::build()
 {
-    if (layout().get("hasViewers").toBool())
+    if (!buildOnce("hasViewers"))
         return;
-    layout().set("hasViewers", true);
     for (const char* viewer : {"gapanalysisreport", "objectivemessage"})
         dialog(viewer).closeOn("submitdate", [this] { hidebusyoverlay(); });
 }

@@ -178,10 +178,8 @@ void Revision::returnFromNewMap()
 
 Symbol11_249& Revision::board()
 {
-    if (!img_mc) {
-        layout().set("hasBoard", true);
+    if (buildOnce("hasBoard"))
         img_mc = new Symbol11_249(panel("img_mc"), app().display().stage(), pointer(), app().device());
-    }
     return *img_mc;
 }
 

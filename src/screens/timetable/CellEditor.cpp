@@ -1,6 +1,6 @@
 #include "screens/timetable/CellEditor.h"
 
-void CellEditor::enter()
+void CellEditor::arm()
 {
     const Dialog editor = timetablemagnify();
     editor.field("Subject").restrict("A-Z");
@@ -12,6 +12,8 @@ void CellEditor::enter()
 void CellEditor::open(const QString& title, const Timetable::Cell& cell,
                       Callback<const Timetable::Cell&> commit)
 {
+    if (buildOnce("hasCellEditor"))
+        arm();
     const Dialog editor = timetablemagnify();
     editor.text("titlemagnify").setValue(title);
     editor.field("Subject").setValue(cell.lesson);

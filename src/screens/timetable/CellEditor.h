@@ -8,11 +8,11 @@ class CellEditor : public Presenter {
 public:
     using Presenter::Presenter;
 
-    void enter();
     /// The dialog has no cancel: its OK always hands the cell back, changed or not.
     void open(const QString& title, const Timetable::Cell& cell, Callback<const Timetable::Cell&> commit);
 
 private:
+    void arm();
     void colourbuttonpress(int colour);
     void setcolourbutton() const;
     void timetableyesbuttonpress(const Callback<const Timetable::Cell&>& commit) const;

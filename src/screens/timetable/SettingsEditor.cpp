@@ -13,7 +13,7 @@ void takeUnlessEmpty(const Field& typed, QString& setting)
 
 } // namespace
 
-void SettingsEditor::enter(const Step& redraw)
+void SettingsEditor::arm(const Step& redraw)
 {
     const Dialog editor = timetablesettings();
     editor.field("noweeks").restrict("1-2");
@@ -23,8 +23,10 @@ void SettingsEditor::enter(const Step& redraw)
     editor.closeOn("submitsettings", {this, &SettingsEditor::timetablesubmitsettingsbuttonpress, redraw});
 }
 
-void SettingsEditor::timetablesettingsbuttonpress()
+void SettingsEditor::timetablesettingsbuttonpress(const Step& redraw)
 {
+    if (buildOnce("hasSettingsEditor"))
+        arm(redraw);
     timetablesettings().field("noweeks").setValue(m_settings.noweek);
     timetablesettings().field("noperiods").setValue(m_settings.nolessons);
     markWeekend();

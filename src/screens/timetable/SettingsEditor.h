@@ -11,10 +11,10 @@ public:
     }
 
     /// `redraw` runs once OK has changed the settings, and takes the dimmer down.
-    void enter(const Step& redraw);
-    void timetablesettingsbuttonpress();
+    void timetablesettingsbuttonpress(const Step& redraw);
 
 private:
+    void arm(const Step& redraw);
     void timetablesettingsweekendbuttonpress(bool shown);
     void timetablesubmitsettingsbuttonpress(const Step& redraw);
     void markWeekend() const;

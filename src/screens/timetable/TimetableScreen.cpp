@@ -24,14 +24,14 @@ void TimetableScreen::entertimetable()
 {
     subjectdirect = {};
     m_grid.enter({this, &TimetableScreen::periodbuttonpress});
-    m_cellEditor.enter();
-    m_settingsEditor.enter({this, &TimetableScreen::showWeekA});
 
     for (const int number : {weekA, weekB})
         weekclip(number).arm({this, &TimetableScreen::timetableweekbuttonpress, number});
     for (int row = 1; row <= quickFillRows; ++row)
         revsub(row).arm({this, &TimetableScreen::easybuttonpress, row});
-    button("timetable.settings1").arm({&m_settingsEditor, &SettingsEditor::timetablesettingsbuttonpress});
+    button("timetable.settings1")
+        .arm({&m_settingsEditor, &SettingsEditor::timetablesettingsbuttonpress,
+              Step{this, &TimetableScreen::showWeekA}});
     button("timetable.savesubjectprofile").arm({this, &TimetableScreen::timetablesavebuttonpress});
     button("timetableback").arm({this, &TimetableScreen::timetablebackbuttonpress});
 

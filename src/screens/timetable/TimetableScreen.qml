@@ -2,6 +2,12 @@ import QtQuick
 import Ui
 
 ScreenLayout {
+    id: screen
+
+    // Set when a cell or the settings are first edited: the two editors are built only then.
+    property bool hasCellEditor: false
+    property bool hasSettingsEditor: false
+
     title: "Timetable"
     subtitle: "Changes are kept only when you save"
 
@@ -75,7 +81,13 @@ ScreenLayout {
     }
 
     dialogs: [
-        CellDialog { objectName: "timetablemagnify" },
-        SettingsDialog { objectName: "timetablesettings" }
+        Loader {
+            active: screen.hasCellEditor
+            sourceComponent: CellDialog { objectName: "timetablemagnify" }
+        },
+        Loader {
+            active: screen.hasSettingsEditor
+            sourceComponent: SettingsDialog { objectName: "timetablesettings" }
+        }
     ]
 }
