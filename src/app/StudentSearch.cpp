@@ -41,6 +41,10 @@ StudentSearch::StudentSearch(AppController& app, QString dialogName, QString scr
 void StudentSearch::enter()
 {
     m_pager.toFirstPage();
+}
+
+void StudentSearch::arm()
+{
     finder().field("userid").restrict("0-9A-Z");
     finder().field("userid").onFocus({this, &StudentSearch::textclearBox});
     finder().button("findprofile").arm({this, &StudentSearch::searchingforprofilebuttonpress});
@@ -51,6 +55,8 @@ void StudentSearch::enter()
 
 void StudentSearch::open()
 {
+    if (buildOnce("hasStudentSearch"))
+        arm();
     showbusyoverlay();
     emptyAll();
     finder().open();

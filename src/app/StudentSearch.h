@@ -25,6 +25,8 @@ public:
     void open();
 
 private:
+    /// The layout builds the dialog when it is first opened, under its root's flag "hasStudentSearch".
+    void arm();
     void textclearBox();
     void searchingforprofilebuttonpress();
     void onLoginCompletepasswordfinder(const ListReply& found);

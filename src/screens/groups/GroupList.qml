@@ -2,6 +2,11 @@ import QtQuick
 import Ui
 
 ScreenLayout {
+    id: screen
+
+    // Set when the password finder is first opened, which builds it.
+    property bool hasStudentSearch: false
+
     title: "Your groups"
     subtitle: "Choose a group to open it"
 
@@ -172,9 +177,13 @@ ScreenLayout {
         },
         ProfileDialog { objectName: "editprofile" },
         FactViewer { objectName: "factviewer" },
-        StudentSearchDialog {
-            objectName: "findprofile"
-            title: "Find a student's password"
+        Loader {
+            active: screen.hasStudentSearch
+
+            sourceComponent: StudentSearchDialog {
+                objectName: "findprofile"
+                title: "Find a student's password"
+            }
         }
     ]
 }

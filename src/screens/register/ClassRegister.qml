@@ -2,6 +2,11 @@ import QtQuick
 import Ui
 
 ScreenLayout {
+    id: screen
+
+    // Set when "Add a student" is first pressed, which builds the search.
+    property bool hasStudentSearch: false
+
     title: "Class register"
     subtitle: group
 
@@ -117,11 +122,15 @@ ScreenLayout {
                 primary: true
             }
         },
-        StudentSearchDialog {
-            objectName: "addastudentregister"
-            title: "Add a student"
-            note: "Only students of this group's year can be added."
-            adding: true
+        Loader {
+            active: screen.hasStudentSearch
+
+            sourceComponent: StudentSearchDialog {
+                objectName: "addastudentregister"
+                title: "Add a student"
+                note: "Only students of this group's year can be added."
+                adding: true
+            }
         }
     ]
 }
