@@ -13,7 +13,7 @@ constexpr const char* embeddedFamilies[] = {"Inter", "Material Icons"};
 
 /// Keeps the system's own copies of the embedded typefaces out of the font database, so that the embedded
 /// ones are those drawn: a system copy may be another version, or a compressed web font that is slow to open.
-/// Must run before the first text is laid out.
+/// Must run before the first text is laid out, and once: the font database keeps what it first found.
 void setSystemCopiesAside()
 {
     QByteArray rule = "<fontconfig><selectfont><rejectfont>";
@@ -37,7 +37,7 @@ void setSystemCopiesAside()
 
 QUrl loadKit()
 {
-    setSystemCopiesAside();
+    [[maybe_unused]] static const bool setAside = (setSystemCopiesAside(), true);
     for (const QFileInfo& font : QDir(":/fonts").entryInfoList())
         QFontDatabase::addApplicationFont(font.filePath());
     QGuiApplication::setFont(QFont(embeddedFamilies[0]));
