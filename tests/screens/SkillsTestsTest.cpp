@@ -205,7 +205,7 @@ TEST_F(SkillsTestsTest, AShortReplyIsNoReply)
     tap("crashed");
     service.answerList("skillstestanalysisb.php", QStringList(32, "1"));
     tap(row(1, "gotolink"));
-    EXPECT_FALSE(inView("skillsheetanalysis"));
+    EXPECT_FALSE(app.has("skillsheetanalysis")) << "the analysis is built only to be shown";
     EXPECT_TRUE(app.isBlocked());
 }
 

@@ -187,6 +187,11 @@ QImage Driver::shot()
     return m_app->display().window().grabWindow();
 }
 
+bool Driver::has(const QString& path) const
+{
+    return findItem(&stage(), path) != nullptr;
+}
+
 QQuickItem& Driver::item(const QString& path)
 {
     QQuickItem* found = findItem(&stage(), path);

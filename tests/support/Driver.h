@@ -67,6 +67,8 @@ public:
     int screen() const;
     bool isBlocked() const;
     ItemState get(const QString& path);
+    /// Whether the layout has built the item: parts that are built on first use have no items before.
+    bool has(const QString& path) const;
     QImage shot();
 
     AppController& app() { return *m_app; }

@@ -7,7 +7,7 @@ void showSheet(const Panel& panel, const ListReply& sheet)
     panel.text("skillname").setValue(sheet.at(skillCount));
 }
 
-void SkillSheet::enter()
+void SkillSheet::arm()
 {
     skillsheet().field("skillname").restrict("0-9A-Z ");
     skillsheet().button("savesubject").arm({this, &SkillSheet::savetestbuttonpress});
@@ -33,6 +33,8 @@ void SkillSheet::newtestbuttonpress(int lastTestId)
 
 void SkillSheet::open(const ListReply& sheet)
 {
+    if (buildOnce("hasSkillSheet"))
+        arm();
     showSheet(skillsheet(), sheet);
     skillsheet().set("isNew", skillsnew);
     skillsheet().open();

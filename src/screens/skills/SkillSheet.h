@@ -14,11 +14,12 @@ class SkillSheet : public Presenter {
 public:
     SkillSheet(AppController& app, const AssessmentList& list) : Presenter(app), m_list(list) {}
 
-    void enter();
     void loadtest(int testId);
     void newtestbuttonpress(int lastTestId);
 
 private:
+    /// The layout builds the sheet when it is first opened.
+    void arm();
     void open(const ListReply& sheet);
     void savetestbuttonpress();
     void send();

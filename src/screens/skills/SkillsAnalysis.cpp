@@ -33,7 +33,7 @@ struct SkillsAnalysis::Rating {
     QString totalName() const { return skillName() + colour().totalEnding; }
 };
 
-void SkillsAnalysis::enter()
+void SkillsAnalysis::arm()
 {
     const Dialog analysis = skillsheetanalysis();
     for (Rating rating{1}; rating.code <= ratingCount; ++rating.code)
@@ -52,6 +52,8 @@ void SkillsAnalysis::loadanalysis(int testId)
 
 void SkillsAnalysis::onLoginCompleteskillstest5(const ListReply& reply)
 {
+    if (buildOnce("hasAnalysis"))
+        arm();
     const Dialog analysis = skillsheetanalysis();
     showSheet(analysis, reply);
     for (Rating rating{1}; rating.code <= ratingCount; ++rating.code) {

@@ -7,10 +7,11 @@ class SkillsAnalysis : public Presenter {
 public:
     using Presenter::Presenter;
 
-    void enter();
     void loadanalysis(int testId);
 
 private:
+    /// The layout builds the analysis, with its register, when it is first shown.
+    void arm();
     /// One colour of one skill.
     struct Rating;
 

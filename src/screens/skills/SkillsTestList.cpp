@@ -12,8 +12,6 @@ void SkillsTestList::enterskillstest()
     m_list.armRows("gotolink", {this, &SkillsTestList::analysisbuttonpress});
     m_list.armRows("deletedate", {this, &SkillsTestList::skillstestdelbuttonpressa});
 
-    m_sheet.enter();
-    m_analysis.enter();
     m_list.enter({.load = {this, &SkillsTestList::loadskillstest}, .leave = returningToHub()});
 }
 

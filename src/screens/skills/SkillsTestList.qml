@@ -2,6 +2,12 @@ import QtQuick
 import Ui
 
 ScreenLayout {
+    id: screen
+
+    // Set when a test's sheet, or its analysis, is first opened: each is built only then.
+    property bool hasSkillSheet: false
+    property bool hasAnalysis: false
+
     title: "Skills tests"
 
     BackButton { objectName: "skillstestback" }
@@ -19,9 +25,18 @@ ScreenLayout {
     NextBar {}
 
     dialogs: [
-        SkillSheetDialog { objectName: "skillsheet" },
-        AnalysisDialog { objectName: "skillsheetanalysis" },
-        RagRegisterDialog { objectName: "ragregister" },
+        Loader {
+            active: screen.hasSkillSheet
+            sourceComponent: SkillSheetDialog { objectName: "skillsheet" }
+        },
+        Loader {
+            active: screen.hasAnalysis
+
+            sourceComponent: Item {
+                AnalysisDialog { objectName: "skillsheetanalysis" }
+                RagRegisterDialog { objectName: "ragregister" }
+            }
+        },
         AssessmentDeleteDialog {
             objectName: "skillstestdeletemessage"
             noun: "skills test"
