@@ -9,7 +9,6 @@ TextInput {
     property string hint
     // The button that Enter presses.
     property Item defaultButton: null
-    readonly property bool hovered: hover.hovered
 
     signal focusGained
 
