@@ -13,7 +13,7 @@ constexpr const char* embeddedFamilies[] = {"Inter", "Material Icons"};
 
 /// Keeps the system's own copies of the embedded typefaces out of the font database, so that the embedded
 /// ones are those drawn: a system copy may be another version, or a compressed web font that is slow to open.
-/// Must run before the first text is laid out, and once: the font database keeps what it first found.
+/// Must run before the first text is laid out.
 void setSystemCopiesAside()
 {
     QByteArray rule = "<fontconfig><selectfont><rejectfont>";
@@ -33,13 +33,20 @@ void setSystemCopiesAside()
         FcConfigDestroy(config); // the current configuration keeps a reference of its own
 }
 
+/// The embedded fonts, and the first of them as every text's default.
+void loadFonts()
+{
+    setSystemCopiesAside();
+    for (const QFileInfo& font : QDir(":/fonts").entryInfoList())
+        QFontDatabase::addApplicationFont(font.filePath());
+    QGuiApplication::setFont(QFont(embeddedFamilies[0]));
+}
+
 } // namespace
 
 QUrl loadKit()
 {
-    [[maybe_unused]] static const bool setAside = (setSystemCopiesAside(), true);
-    for (const QFileInfo& font : QDir(":/fonts").entryInfoList())
-        QFontDatabase::addApplicationFont(font.filePath());
-    QGuiApplication::setFont(QFont(embeddedFamilies[0]));
+    // The font database belongs to the process and keeps what it is given, so a later app adds nothing.
+    [[maybe_unused]] static const bool loaded = (loadFonts(), true);
     return QUrl("qrc:/Ui/AppWindow.qml");
 }
