@@ -18,17 +18,16 @@ QString withoutLeadingZeros(const QString& id)
 
 } // namespace
 
-void GapViewers::build()
+void GapViewers::arm()
 {
-    if (!buildOnce("hasViewers"))
-        return;
     for (const char* viewer : {"gapanalysisreport", "objectivemessage"})
         dialog(viewer).closeOn("submitdate", [this] { hidebusyoverlay(); });
 }
 
 void GapViewers::loadgapreport(const QString& studentId, const QString& name)
 {
-    build();
+    if (buildOnce("hasViewers"))
+        arm();
     text("gapanalysisreport.studentname").setValue(name);
     showbusyoverlay();
     const Form form = gapScope(state()).add({{"classname", state().classfocus},
@@ -48,7 +47,8 @@ void GapViewers::onLoginCompletegapreport1(const ListReply& report)
 
 void GapViewers::showObjective(const Skill& skill)
 {
-    build();
+    if (buildOnce("hasViewers"))
+        arm();
     const Dialog objectivemessage = dialog("objectivemessage");
     objectivemessage.text("question").setValue("Question Objective: " + skill.question);
     objectivemessage.text("www1").setValue(skill.objective);

@@ -21,8 +21,8 @@ public:
     void showObjective(const Skill& skill);
 
 private:
-    /// The layout builds the viewers on first use.
-    void build();
+    /// The layout builds the viewers when one is first shown.
+    void arm();
     void onLoginCompletegapreport1(const ListReply& report);
 
     const GapChoice& m_choice;
