@@ -5,7 +5,7 @@
 #include <algorithm>
 
 AppController::AppController(Settings settings, Device& device, Clock clock)
-    : m_settings(std::move(settings)), m_device(device), m_display(loadKit(), clock),
+    : m_settings(std::move(settings)), m_device(device), m_display(loadKit(), clock, finishLoadingKit),
       m_service(m_settings.serviceAddress, m_activity), m_overlay(m_display.stage())
 {
     using enum ScreenId;

@@ -8,13 +8,16 @@
 #include <QScreen>
 #include <QStyleHints>
 
-DisplayWindow::DisplayWindow(const QUrl& window, Clock clock)
+DisplayWindow::DisplayWindow(const QUrl& window, Clock clock, const std::function<void()>& beforeBuilding)
     : m_animator(clock), m_engine(std::make_unique<QQmlEngine>())
 {
     // A blinking cursor would wake the app twice a second while it waits for the user.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
 
     m_engine->addImportPath("qrc:/");
+    component(window);
+    if (beforeBuilding)
+        beforeBuilding();
     m_window.reset(qobject_cast<QQuickWindow*>(create(window, {})));
     m_stage = m_window->property("stage").value<QQuickItem*>();
 }
@@ -40,7 +43,7 @@ Panel DisplayWindow::stage()
     return Panel(Item(m_stage, m_animator));
 }
 
-QObject* DisplayWindow::create(const QUrl& url, const QVariantMap& properties)
+QQmlComponent& DisplayWindow::component(const QUrl& url)
 {
     auto& component = m_components[url];
     if (!component)
@@ -49,8 +52,14 @@ QObject* DisplayWindow::create(const QUrl& url, const QVariantMap& properties)
     // A layout that does not compile cannot even be asked to create.
     if (component->isError())
         qFatal("%s", qPrintable(component->errorString()));
-    QObject* object = component->createWithInitialProperties(properties);
+    return *component;
+}
+
+QObject* DisplayWindow::create(const QUrl& url, const QVariantMap& properties)
+{
+    QQmlComponent& layout = component(url);
+    QObject* object = layout.createWithInitialProperties(properties);
     if (!object)
-        qFatal("%s", qPrintable(component->errorString()));
+        qFatal("%s", qPrintable(layout.errorString()));
     return object;
 }

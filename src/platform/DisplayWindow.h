@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -15,8 +16,9 @@ class QQuickWindow;
 /// The window with its stage: builds layouts from QML and hands out handles on what is in them.
 class DisplayWindow {
 public:
-    /// `window` is a QML Window with a property `stage`, the item that all paths start from.
-    DisplayWindow(const QUrl& window, Clock clock);
+    /// `window` is a QML Window with a property `stage`, the item that all paths start from. `beforeBuilding`
+    /// runs once its layouts are loaded, before the first of them is built.
+    DisplayWindow(const QUrl& window, Clock clock, const std::function<void()>& beforeBuilding = {});
     ~DisplayWindow();
 
     /// Opens the window, no larger than the desktop.
@@ -30,6 +32,7 @@ public:
     QQuickWindow& window() { return *m_window; }
 
 private:
+    QQmlComponent& component(const QUrl& url);
     QObject* create(const QUrl& url, const QVariantMap& properties);
 
     Animator m_animator;

@@ -3,50 +3,86 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 
 #include <fontconfig/fontconfig.h>
+
+#include <future>
 
 namespace {
 
 /// The families of the fonts under :/fonts.
 constexpr const char* embeddedFamilies[] = {"Inter", "Material Icons"};
 
-/// Keeps the system's own copies of the embedded typefaces out of the font database, so that the embedded
-/// ones are those drawn: a system copy may be another version, or a compressed web font that is slow to open.
-/// Must run before the first text is laid out.
-void setSystemCopiesAside()
+/// The system's font configuration, with its own copies of the embedded typefaces set aside, so that the
+/// embedded ones are those drawn: a system copy may be another version, or a compressed web font that is slow
+/// to open.
+FcConfig* readFontConfiguration()
 {
+    // The system's fonts.conf and all that it includes, without the samples that fontconfig's own loader also
+    // reads.
+    FcConfig* config = FcConfigCreate();
+    if (config && !FcConfigParseAndLoad(config, nullptr, FcTrue)) {
+        FcConfigDestroy(config);
+        config = FcInitLoadConfig(); // which falls back on a configuration of its own
+    }
+
     QByteArray rule = "<fontconfig><selectfont><rejectfont>";
     for (const char* family : embeddedFamilies)
         rule +=
             QByteArray("<pattern><patelt name=\"family\"><string>") + family + "</string></patelt></pattern>";
     rule += "</rejectfont></selectfont></fontconfig>";
 
-    FcConfig* config = FcInitLoadConfig();
-    const bool isSet =
+    const bool isBuilt =
         config &&
         FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rule.constData()), FcTrue) &&
-        FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
-    if (!isSet)
+        FcConfigBuildFonts(config);
+    if (!isBuilt && config) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    return config;
+}
+
+/// The reading, begun by the first call.
+std::shared_future<FcConfig*> fontConfiguration()
+{
+    static const std::shared_future<FcConfig*> reading =
+        std::async(std::launch::async, readFontConfiguration);
+    return reading;
+}
+
+/// Makes the configuration fontconfig's own before Qt first asks for it, then adds the embedded fonts.
+void addFonts(FcConfig* config)
+{
+    if (!config || !FcConfigSetCurrent(config))
         qWarning("The system's copies of the app's fonts could not be set aside");
     if (config)
         FcConfigDestroy(config); // the current configuration keeps a reference of its own
-}
 
-/// The embedded fonts, and the first of them as every text's default.
-void loadFonts()
-{
-    setSystemCopiesAside();
-    for (const QFileInfo& font : QDir(":/fonts").entryInfoList())
-        QFontDatabase::addApplicationFont(font.filePath());
-    QGuiApplication::setFont(QFont(embeddedFamilies[0]));
+    // Straight from the program's image: the font database keeps the data, and nothing is copied.
+    for (const QFileInfo& file : QDir(":/fonts").entryInfoList()) {
+        const QResource font(file.filePath());
+        QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), qsizetype(font.size())));
+    }
+
+    // Drawn as designed, which also spares the glyphs a hinting pass.
+    QFont typeface(embeddedFamilies[0]);
+    typeface.setHintingPreference(QFont::PreferNoHinting);
+    QGuiApplication::setFont(typeface);
 }
 
 } // namespace
 
 QUrl loadKit()
 {
-    // The font database belongs to the process and keeps what it is given, so a later app adds nothing.
-    [[maybe_unused]] static const bool loaded = (loadFonts(), true);
+    fontConfiguration();
     return QUrl("qrc:/Ui/AppWindow.qml");
+}
+
+void finishLoadingKit()
+{
+    // The font database belongs to the process and keeps what it is given, so a later app adds nothing.
+    [[maybe_unused]] static const bool added = (addFonts(fontConfiguration().get()), true);
 }
