@@ -122,7 +122,7 @@ TEST_F(SignInTest, ResendsAForgottenPassword)
     app.press("loginmovie.forgottenpassword");
     app.press("loginmovie.needtocreatenew"); // while the form slides away
     app.settle();
-    EXPECT_FALSE(inView("createnewmovie"));
+    EXPECT_FALSE(app.has("createnewmovie")); // not even built
 
     app.type("passwordremindmovie.newemail", "nobody@demo.example");
     tap("passwordremindmovie.createnewaccount");

@@ -30,16 +30,9 @@ void SignIn::enterloginhome()
 
     for (const char* name : {"logincentreid", "loginuserid", "loginpassword"})
         loginmovie().field(name).restrict("0-9A-Z");
-    for (const char* name : {"newcentreid", "newuserid"})
-        createnewmovie().field(name).restrict("0-9A-Z");
-
     loginmovie().button("loginbutton").arm({this, &SignIn::loginbuttonpress});
     loginmovie().button("needtocreatenew").arm({this, &SignIn::needtocreatenewpress});
     loginmovie().button("forgottenpassword").arm({this, &SignIn::forgottenpasswordpress});
-    createnewmovie().button("createnewaccount").arm({this, &SignIn::createnewaccountpress});
-    createnewmovie().button("loginbackbutton").arm({this, &SignIn::loginbackbuttonpress});
-    passwordremindmovie().button("createnewaccount").arm({this, &SignIn::resendbuttonpress});
-    passwordremindmovie().button("loginbackbutton").arm({this, &SignIn::forgottenbackbuttonpress});
     dialog("findpassword").closeOn("yesbutton", {&overlay(), &BusyOverlay::hideDimmer});
 
     const auto remembered = m_store.openDatabase();
@@ -85,6 +78,12 @@ void SignIn::rollforward()
 
 void SignIn::needtocreatenewpress()
 {
+    if (buildOnce("hasCreateAccount")) {
+        for (const char* name : {"newcentreid", "newuserid"})
+            createnewmovie().field(name).restrict("0-9A-Z");
+        createnewmovie().button("createnewaccount").arm({this, &SignIn::createnewaccountpress});
+        createnewmovie().button("loginbackbutton").arm({this, &SignIn::loginbackbuttonpress});
+    }
     clearTexts(createnewmovie(), {"newcentreid", "newuserid", "newemail", "phpmessage"});
     leaveFormFor(createnewmovie(), 0);
 }
@@ -140,6 +139,10 @@ void SignIn::loginbackbuttonpress()
 
 void SignIn::forgottenpasswordpress()
 {
+    if (buildOnce("hasPasswordReminder")) {
+        passwordremindmovie().button("createnewaccount").arm({this, &SignIn::resendbuttonpress});
+        passwordremindmovie().button("loginbackbutton").arm({this, &SignIn::forgottenbackbuttonpress});
+    }
     clearTexts(passwordremindmovie(), {"newemail", "phpmessage"});
     leaveFormFor(passwordremindmovie(), formX);
 }

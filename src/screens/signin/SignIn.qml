@@ -2,6 +2,12 @@ import QtQuick
 import Ui
 
 ScreenLayout {
+    id: screen
+
+    // Set when the teacher first asks for each side form, which builds it.
+    property bool hasCreateAccount: false
+    property bool hasPasswordReminder: false
+
     title: "Teacher's app"
     subtitle: "Groups, grades, seating and live feedback"
 
@@ -68,80 +74,88 @@ ScreenLayout {
         ]
     }
 
-    AccountPanel {
-        objectName: "createnewmovie"
-        x: Theme.displaySize
-        glyph: "person_add"
-        title: "Create an account"
-        introduction: "Your password will be sent to you by e-mail."
+    Loader {
+        active: screen.hasCreateAccount
 
-        Field {
-            objectName: "newcentreid"
-            caption: "Centre id"
-            defaultButton: create
-        }
+        sourceComponent: AccountPanel {
+            objectName: "createnewmovie"
+            x: Theme.displaySize
+            glyph: "person_add"
+            title: "Create an account"
+            introduction: "Your password will be sent to you by e-mail."
 
-        Field {
-            objectName: "newuserid"
-            caption: "User id"
-            defaultButton: create
-        }
-
-        Field {
-            objectName: "newemail"
-            caption: "E-mail address"
-            inputMethodHints: Qt.ImhEmailCharactersOnly
-            defaultButton: create
-        }
-
-        buttons: [
-            Button {
-                id: create
-                objectName: "createnewaccount"
-                width: parent.width
-                text: "Create account"
-                glyph: "check"
-                primary: true
-            },
-            Button {
-                objectName: "loginbackbutton"
-                width: parent.width
-                text: "Back to sign-in"
-                glyph: "arrow_back"
+            Field {
+                objectName: "newcentreid"
+                caption: "Centre id"
+                defaultButton: create
             }
-        ]
+
+            Field {
+                objectName: "newuserid"
+                caption: "User id"
+                defaultButton: create
+            }
+
+            Field {
+                objectName: "newemail"
+                caption: "E-mail address"
+                inputMethodHints: Qt.ImhEmailCharactersOnly
+                defaultButton: create
+            }
+
+            buttons: [
+                Button {
+                    id: create
+                    objectName: "createnewaccount"
+                    width: parent.width
+                    text: "Create account"
+                    glyph: "check"
+                    primary: true
+                },
+                Button {
+                    objectName: "loginbackbutton"
+                    width: parent.width
+                    text: "Back to sign-in"
+                    glyph: "arrow_back"
+                }
+            ]
+        }
     }
 
-    AccountPanel {
-        objectName: "passwordremindmovie"
-        x: Theme.displaySize - 2
-        glyph: "vpn_key"
-        title: "Forgotten password"
-        introduction: "Your password will be sent again to your account's e-mail address."
+    Loader {
+        active: screen.hasPasswordReminder
 
-        Field {
-            objectName: "newemail"
-            caption: "E-mail address"
-            inputMethodHints: Qt.ImhEmailCharactersOnly
-            defaultButton: resend
-        }
+        sourceComponent: AccountPanel {
+            objectName: "passwordremindmovie"
+            x: Theme.displaySize - 2
+            glyph: "vpn_key"
+            title: "Forgotten password"
+            introduction: "Your password will be sent again to your account's e-mail address."
 
-        buttons: [
-            Button {
-                id: resend
-                objectName: "createnewaccount"
-                width: parent.width
-                text: "Send my password"
-                glyph: "mail"
-                primary: true
-            },
-            Button {
-                objectName: "loginbackbutton"
-                width: parent.width
-                text: "Back to sign-in"
-                glyph: "arrow_back"
+            Field {
+                objectName: "newemail"
+                caption: "E-mail address"
+                inputMethodHints: Qt.ImhEmailCharactersOnly
+                defaultButton: resend
             }
-        ]
+
+            buttons: [
+                Button {
+                    id: resend
+                    objectName: "createnewaccount"
+                    width: parent.width
+                    text: "Send my password"
+                    glyph: "mail"
+                    primary: true
+                },
+                Button {
+                    objectName: "loginbackbutton"
+                    width: parent.width
+                    text: "Back to sign-in"
+                    glyph: "arrow_back"
+                }
+            ]
+        }
     }
 
     dialogs: NoticeDialog {
