@@ -23,11 +23,7 @@ Panel Presenter::layout() const
 
 bool Presenter::buildOnce(const char* flag) const
 {
-    const Panel root = layout();
-    if (root.get(flag).toBool())
-        return false;
-    root.set(flag, true);
-    return true;
+    return layout().buildOnce(flag);
 }
 
 Form Presenter::typedIn(const QString& panelPath, std::initializer_list<const char*> fieldNames) const
@@ -97,6 +93,7 @@ void Presenter::showPrintNotice(Step ok) const
 
 void Presenter::showNotice(const QString& name, const QString& okButton, Step ok, Side from) const
 {
+    m_app.display().stage().buildOnce("hasNotices");
     const Dialog notice = dialog(name);
     notice.closeOn(okButton, m_app.visit().whileOpen(std::move(ok)));
     notice.open(from);

@@ -128,6 +128,14 @@ void Item::set(const char* property, const QVariant& value) const
     m_item->setProperty(property, value);
 }
 
+bool Item::buildOnce(const char* flag) const
+{
+    if (get(flag).toBool())
+        return false;
+    set(flag, true);
+    return true;
+}
+
 void Item::on(const char* signal, Step handler) const
 {
     SignalRelay::of(m_item, signal).setHandler([item = m_item, handler] {

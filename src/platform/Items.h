@@ -49,6 +49,9 @@ public:
     /// Any other property that the layout declares.
     QVariant get(const char* property) const;
     void set(const char* property, const QVariant& value) const;
+    /// Sets the item's flag of that name, which a Loader in it watches to build a part made only on first
+    /// use. True the first time, when the part's controls want arming.
+    bool buildOnce(const char* flag) const;
 
     /// Attaches the one handler of a signal without arguments, replacing the one before.
     void on(const char* signal, Step handler) const;

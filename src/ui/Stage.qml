@@ -2,8 +2,11 @@ import QtQuick
 
 // The display and its layers, from the bottom up. All that is named here outlives a visit.
 Rectangle {
+    id: stage
+
     readonly property Item belowOverlay: belowOverlay
     readonly property Item aboveOverlay: aboveOverlay
+    property bool hasNotices: false
 
     width: Theme.displaySize
     height: Theme.displaySize
@@ -44,17 +47,24 @@ Rectangle {
         anchors.fill: parent
     }
 
-    NoticeDialog {
-        objectName: "errorconnectionmessage"
-        title: "No connection"
-        message: "The school's service could not be reached. Check your connection, then try again."
-        buttonName: "okbutton"
-    }
+    // Built when the first of them is shown.
+    Loader {
+        active: stage.hasNotices
 
-    NoticeDialog {
-        objectName: "availableondesktop"
-        title: "Report requested"
-        message: "The report has been requested from the school's service."
+        sourceComponent: Item {
+            NoticeDialog {
+                objectName: "errorconnectionmessage"
+                title: "No connection"
+                message: "The school's service could not be reached. Check your connection, then try again."
+                buttonName: "okbutton"
+            }
+
+            NoticeDialog {
+                objectName: "availableondesktop"
+                title: "Report requested"
+                message: "The report has been requested from the school's service."
+            }
+        }
     }
 
     IconButton {

@@ -101,7 +101,8 @@ struct BadRepliesTest : SoundTest, testing::WithParamInterface<std::tuple<Screen
         }
     }
 
-    /// Reloads the screen; where `then` has led on, first goes back to it directly.
+    /// Reloads the screen; where `then` has led on, first goes back to it directly. A notice of no connection
+    /// outlives the reload, so it is then sent away as the teacher would.
     void recover()
     {
         if (app.screen() != screen.position) {
@@ -110,6 +111,8 @@ struct BadRepliesTest : SoundTest, testing::WithParamInterface<std::tuple<Screen
             app.settle();
         }
         tap("crashed");
+        if (app.has("errorconnectionmessage") && inView("errorconnectionmessage"))
+            tap("errorconnectionmessage.okbutton");
     }
 
     /// The paths that the screen asks for on entry and on `then`, each once.

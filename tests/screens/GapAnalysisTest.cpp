@@ -473,7 +473,7 @@ TEST_F(GapGridTest, ShowsTheClassReportUntilItIsClosedOrTheScreenIsLeft)
     tap("crashed");
     EXPECT_FALSE(inView("webView"));
     EXPECT_FALSE(inView("closewindow"));
-    EXPECT_FALSE(inView("errorconnectionmessage"));
+    EXPECT_FALSE(app.has("errorconnectionmessage")); // not even built
 }
 
 TEST_F(GapGridTest, AClassReportThatIsNoPageIsALoadError)
