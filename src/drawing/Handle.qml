@@ -12,7 +12,7 @@ Pressable {
     height: width
     rotation: -parent.rotation
     hasTip: true
-    focusPolicy: Qt.NoFocus
+    takesFocus: false
     transform: Translate { x: -handle.width / 2; y: -handle.height / 2 }
 
     Artwork {

@@ -28,7 +28,7 @@ Item {
         width: 28
         height: width
         text: "Thickness and text size"
-        focusPolicy: Qt.NoFocus
+        takesFocus: false
 
         background: Rectangle {
             radius: width / 2

@@ -1,8 +1,8 @@
 import QtQuick
 
 // The behaviour of everything that is pressed, without any look. Its `text` is its accessible name. As with the
-// standard controls, a press takes the focus unless `focusPolicy` says otherwise, the `background` lies under
-// all else, and the `contentItem` lies inside the `padding`.
+// standard controls, a press or Tab gives it the focus where it `takesFocus`, the `background` lies under all
+// else, and the `contentItem` lies inside the `padding`.
 Item {
     id: control
 
@@ -10,7 +10,7 @@ Item {
     property Item background: null
     property Item contentItem: null
     property real padding: 0
-    property int focusPolicy: Qt.StrongFocus
+    property bool takesFocus: true
     // Whether `text` is offered as a tooltip, for a control that does not show it.
     property bool hasTip: false
     property color focusColour: Theme.accent
@@ -38,7 +38,7 @@ Item {
     }
 
     enabled: opacity > 0
-    activeFocusOnTab: (focusPolicy & Qt.TabFocus) !== 0
+    activeFocusOnTab: takesFocus
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: clicked()
@@ -70,7 +70,7 @@ Item {
 
         onPressed: {
             Tips.offer(control, false)
-            if (control.focusPolicy & Qt.ClickFocus) {
+            if (control.takesFocus) {
                 gaveFocus = true
                 control.forceActiveFocus(Qt.MouseFocusReason)
             }
