@@ -66,7 +66,7 @@ TEST_F(SignInTest, AnEmptyAnswerIsNoUserId)
     service.answerStatus("newaccount2.php", "");
     tap("loginmovie.needtocreatenew");
     createAccount("NEW", "new@hill.example");
-    EXPECT_FALSE(inView("findpassword"));
+    EXPECT_FALSE(app.has("findpassword"));
 }
 
 TEST_F(SignInTest, ANetworkFailureLosesNothing)

@@ -33,7 +33,6 @@ void SignIn::enterloginhome()
     loginmovie().button("loginbutton").arm({this, &SignIn::loginbuttonpress});
     loginmovie().button("needtocreatenew").arm({this, &SignIn::needtocreatenewpress});
     loginmovie().button("forgottenpassword").arm({this, &SignIn::forgottenpasswordpress});
-    dialog("findpassword").closeOn("yesbutton", {&overlay(), &BusyOverlay::hideDimmer});
 
     const auto remembered = m_store.openDatabase();
     if (remembered) {
@@ -184,7 +183,10 @@ void SignIn::onFinishloaderloginerror()
 
 void SignIn::showEmailNotice(double restingX)
 {
+    const bool isFirst = buildOnce("hasEmailNotice");
     const Dialog findpassword = dialog("findpassword");
+    if (isFirst)
+        findpassword.closeOn("yesbutton", {&overlay(), &BusyOverlay::hideDimmer});
     findpassword.unlock();
     findpassword.slide(-displaySize, restingX);
 }

@@ -4,9 +4,10 @@ import Ui
 ScreenLayout {
     id: screen
 
-    // Set when the teacher first asks for each side form, which builds it.
+    // Set when the teacher first asks for each side form, and when the notice is first shown, which builds it.
     property bool hasCreateAccount: false
     property bool hasPasswordReminder: false
+    property bool hasEmailNotice: false
 
     title: "Teacher's app"
     subtitle: "Groups, grades, seating and live feedback"
@@ -158,9 +159,13 @@ ScreenLayout {
         }
     }
 
-    dialogs: NoticeDialog {
-        objectName: "findpassword"
-        title: "Check your e-mail"
-        message: "Your password has been sent to your e-mail address. Sign in with it when it arrives."
+    dialogs: Loader {
+        active: screen.hasEmailNotice
+
+        sourceComponent: NoticeDialog {
+            objectName: "findpassword"
+            title: "Check your e-mail"
+            message: "Your password has been sent to your e-mail address. Sign in with it when it arrives."
+        }
     }
 }
