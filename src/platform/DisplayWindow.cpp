@@ -8,16 +8,18 @@
 #include <QScreen>
 #include <QStyleHints>
 
-DisplayWindow::DisplayWindow(const QUrl& window, Clock clock, const std::function<void()>& beforeBuilding)
+DisplayWindow::DisplayWindow(const QUrl& window, Clock clock, const std::function<void()>& whileLoading)
     : m_animator(clock), m_engine(std::make_unique<QQmlEngine>())
 {
     // A blinking cursor would wake the app twice a second while it waits for the user.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
 
     m_engine->addImportPath("qrc:/");
-    component(window);
-    if (beforeBuilding)
-        beforeBuilding();
+    // The engine loads layouts on a thread of its own, so the step can run meanwhile.
+    m_components[window] =
+        std::make_unique<QQmlComponent>(m_engine.get(), window, QQmlComponent::Asynchronous);
+    if (whileLoading)
+        whileLoading();
     m_window.reset(qobject_cast<QQuickWindow*>(create(window, {})));
     m_stage = m_window->property("stage").value<QQuickItem*>();
 }
@@ -46,7 +48,8 @@ Panel DisplayWindow::stage()
 QQmlComponent& DisplayWindow::component(const QUrl& url)
 {
     auto& component = m_components[url];
-    if (!component)
+    // A layout still loading is asked for again synchronously, which has the engine finish it first.
+    if (!component || component->isLoading())
         component = std::make_unique<QQmlComponent>(m_engine.get(), url);
 
     // A layout that does not compile cannot even be asked to create.

@@ -16,9 +16,9 @@ class QQuickWindow;
 /// The window with its stage: builds layouts from QML and hands out handles on what is in them.
 class DisplayWindow {
 public:
-    /// `window` is a QML Window with a property `stage`, the item that all paths start from. `beforeBuilding`
-    /// runs once its layouts are loaded, before the first of them is built.
-    DisplayWindow(const QUrl& window, Clock clock, const std::function<void()>& beforeBuilding = {});
+    /// `window` is a QML Window with a property `stage`, the item that all paths start from. `whileLoading`
+    /// runs while its layouts load, before the first of them is built.
+    DisplayWindow(const QUrl& window, Clock clock, const std::function<void()>& whileLoading = {});
     ~DisplayWindow();
 
     /// Opens the window, no larger than the desktop.
