@@ -162,6 +162,12 @@ Card {
 
         model: table.rows * table.columns
 
+        // The first row's tiles carry the columns' objective buttons.
+        onItemAdded: (index, mark) => {
+            if (index < table.columns)
+                objectiveButton.createObject(mark.tile)
+        }
+
         Text {
             id: mark
 
@@ -183,7 +189,6 @@ Card {
             activeFocusOnTab: true
 
             onActiveFocusChanged: if (activeFocus) table.take(mark)
-            Component.onCompleted: if (row === 0) objectiveButton.createObject(tile)
 
             Rectangle {
                 id: tile
