@@ -112,7 +112,8 @@ Card {
         strong: true
     }
 
-    // Takes a press on a mark, and marks the one under the pointer. A mark in hand takes presses itself.
+    // Takes a press on a mark to put the editor there, and finds the mark under the pointer. Once the editor is
+    // on a mark, it takes the presses there itself.
     MouseArea {
         id: pointer
 
@@ -145,6 +146,7 @@ Card {
         }
     }
 
+    // The mark under the pointer is outlined as a field is.
     Rectangle {
         visible: pointer.hoveredMark !== null && pointer.hoveredMark !== editor.mark
         x: pointer.hoveredMark ? pointer.hoveredMark.x : 0
