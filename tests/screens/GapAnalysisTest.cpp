@@ -383,6 +383,39 @@ TEST_F(GapGridTest, SavesThePageInViewAndOnlyThenRecolours)
     EXPECT_EQ(text(grid("mark9")), "54");
 }
 
+TEST_F(GapGridTest, EveryMarkKeepsWhatWasTypedWhereverTheEditorGoesNext)
+{
+    const auto typeKeys = [&](const QString& keys) {
+        for (const QChar key : keys)
+            app.key(Qt::Key_unknown, {}, key);
+    };
+    openGrid();
+    app.type(grid("data1viii"), "7");
+    app.key(Qt::Key_Tab);
+    typeKeys("12");
+    app.key(Qt::Key_Backtab);
+    typeKeys("9");
+    app.type(grid("data3ii"), "5x");
+    app.press(grid("data4i"));
+    typeKeys("0");
+
+    const std::pair<const char*, const char*> typed[] = {
+        {"data1viii", "9"}, {"data2i", "12"}, {"data3ii", "5"}, {"data4i", "0"}};
+    tap(grid("savesubjectprofile"));
+    for (const auto& [mark, value] : typed) {
+        EXPECT_EQ(text(grid(mark)), value) << mark;
+        EXPECT_EQ(service.last("gapoverviewsave.php").at(mark), value) << mark;
+    }
+
+    // On another page the editor shows that page's mark, and typing over it changes only it.
+    tap(nextSkills);
+    const QString shown = text(grid("data4i"));
+    EXPECT_EQ(text(grid("data4i.markeditor")), shown);
+    app.press(grid("data4i"));
+    typeKeys("3");
+    EXPECT_EQ(text(grid("data4i")), "3");
+}
+
 TEST_F(GapGridTest, AStudentsReportNamesTheBestAndWorstShares)
 {
     const std::string student = service.idOf("ADAMSK");

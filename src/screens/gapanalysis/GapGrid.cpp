@@ -76,12 +76,10 @@ void GapGrid::entergapanalysisoverview()
 void GapGrid::armTable()
 {
     const Panel table = grid();
-    const CharacterSet digits("0-9");
-    for (int row = 1; row <= rows; ++row) {
+    // One editor serves every mark, taking each in turn.
+    table.field("markeditor").restrict(CharacterSet("0-9"));
+    for (int row = 1; row <= rows; ++row)
         table.button(numbered("report", row)).arm({this, &GapGrid::gapreportbuttonpress, row});
-        for (int column = 1; column <= columns; ++column)
-            table.field(cellName(row, column)).restrict(digits);
-    }
     for (int column = 1; column <= columns; ++column)
         table.button(tileName(1, column) + ".obj1").arm({this, &GapGrid::showobjbuttonpress, column});
 }

@@ -139,11 +139,8 @@ ScreenLayout {
     dialogs: [
         Loader {
             active: screen.hasViewers
-
-            sourceComponent: Item {
-                StudentReportDialog { objectName: "gapanalysisreport" }
-                ObjectiveDialog { objectName: "objectivemessage" }
-            }
+            // By address, so that the viewers' layouts are not even read before they are needed.
+            source: "GapViewers.qml"
         },
         Button {
             id: closewindow

@@ -18,6 +18,18 @@ Card {
     readonly property int cellWidth: columnPitch - Theme.tinyGap
     readonly property int cellHeight: rowPitch - Theme.tinyGap
     readonly property int totalX: nameWidth + columns * columnPitch
+    readonly property font markFont: Qt.font({ family: Theme.typeface, pixelSize: Theme.bodyText })
+
+    // Puts the editor on the mark, with its text selected to be typed over.
+    function take(mark) {
+        if (editor.mark)
+            editor.mark.activeFocusOnTab = true
+        editor.mark = mark
+        editor.forceActiveFocus()
+        editor.selectAll()
+        // The editor stands in for its mark in the order of Tab.
+        mark.activeFocusOnTab = false
+    }
 
     // Holds every mark's tile, so that Tab visits the columns' buttons before any mark.
     Item { id: tiles }
@@ -100,39 +112,144 @@ Card {
         strong: true
     }
 
+    // Takes a press on a mark to put the editor there, and finds the mark under the pointer. Once the editor is
+    // on a mark, it takes the presses there itself.
+    MouseArea {
+        id: pointer
+
+        readonly property Item hoveredMark: containsMouse ? markAt(mouseX, mouseY) : null
+
+        // The mark shown under the point, if any: the gaps between marks belong to none.
+        function markAt(x, y) {
+            const column = Math.floor(x / table.columnPitch)
+            const row = Math.floor(y / table.rowPitch)
+            if (column < 0 || column >= table.columns || row < 0 || row >= table.rows
+                    || x - column * table.columnPitch >= table.cellWidth || y - row * table.rowPitch >= table.cellHeight)
+                return null
+            const mark = marks.itemAt(row * table.columns + column)
+            return mark.visible ? mark : null
+        }
+
+        x: table.nameWidth
+        y: table.headHeight
+        width: table.columns * table.columnPitch
+        height: table.rows * table.rowPitch
+        hoverEnabled: true
+        cursorShape: hoveredMark ? Qt.IBeamCursor : Qt.ArrowCursor
+
+        onPressed: mouse => {
+            const mark = markAt(mouse.x, mouse.y)
+            if (mark)
+                table.take(mark)
+            else
+                mouse.accepted = false
+        }
+    }
+
+    // The mark under the pointer is outlined as a field is.
+    Rectangle {
+        visible: pointer.hoveredMark !== null && pointer.hoveredMark !== editor.mark
+        x: pointer.hoveredMark ? pointer.hoveredMark.x : 0
+        y: pointer.hoveredMark ? pointer.hoveredMark.y : 0
+        width: table.cellWidth
+        height: table.cellHeight
+        radius: Theme.smallRadius
+        color: pointer.hoveredMark ? pointer.hoveredMark.tile.color : Theme.clear
+        border.color: Theme.fieldEdge
+    }
+
+    // The marks are only drawn. Tab stops at each, and a press on one, to put the editor on it.
     Repeater {
+        id: marks
+
         model: table.rows * table.columns
 
-        Cell {
-            id: cell
+        // The first row's tiles carry the columns' objective buttons.
+        onItemAdded: (index, mark) => {
+            if (index < table.columns)
+                objectiveButton.createObject(mark.tile)
+        }
+
+        Text {
+            id: mark
 
             required property int index
             readonly property int row: index / table.columns
             readonly property int column: index % table.columns
+            property alias tile: tile
 
             objectName: "data" + (row + 1) + table.numerals[column]
             x: table.nameWidth + column * table.columnPitch
             y: table.headHeight + row * table.rowPitch
             width: table.cellWidth
             height: table.cellHeight
-            fill: Theme.ragFills[tile.picture - 1]
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
             color: Theme.ragInks[tile.picture - 1]
-            Accessible.name: "Student " + (row + 1) + ", skill " + (table.firstSkill + column)
+            font: table.markFont
+            activeFocusOnTab: true
 
-            Component.onCompleted: if (row === 0) objectiveButton.createObject(tile)
+            onActiveFocusChanged: if (activeFocus) table.take(mark)
 
-            Item {
+            Rectangle {
                 id: tile
 
                 property int picture: 1
 
-                objectName: "data" + (cell.row + 1) + "skill" + (cell.column + 1)
+                objectName: "data" + (mark.row + 1) + "skill" + (mark.column + 1)
                 parent: tiles
-                x: cell.x
-                y: cell.y
-                width: cell.width
-                height: cell.height
+                x: mark.x
+                y: mark.y
+                width: mark.width
+                height: mark.height
+                radius: Theme.smallRadius
+                color: Theme.ragFills[picture - 1]
+                border.color: Theme.edge
             }
+        }
+    }
+
+    // The one field of the marks. It rides on the mark in hand, and keeps that mark's text as it is typed.
+    TextInput {
+        id: editor
+
+        property Item mark: null
+
+        objectName: "markeditor"
+        parent: mark ?? table
+        visible: mark !== null
+        width: table.cellWidth
+        height: table.cellHeight
+        text: mark ? mark.text : ""
+        horizontalAlignment: TextInput.AlignHCenter
+        verticalAlignment: TextInput.AlignVCenter
+        activeFocusOnTab: true
+        selectByMouse: true
+        color: mark ? mark.color : Theme.ink
+        selectionColor: Theme.accent
+        selectedTextColor: Theme.accentInk
+        font: table.markFont
+        clip: contentWidth > width
+        Accessible.role: Accessible.EditableText
+        Accessible.name: mark ? "Student " + (mark.row + 1) + ", skill " + (table.firstSkill + mark.column) : ""
+
+        onTextChanged: if (mark) mark.text = text
+        // Coming to a mark is for typing over it.
+        onActiveFocusChanged: if (activeFocus) selectAll()
+
+        HoverHandler {
+            id: hover
+            cursorShape: Qt.IBeamCursor
+        }
+
+        Rectangle {
+            z: -1
+            anchors.fill: parent
+            radius: Theme.smallRadius
+            color: editor.mark ? editor.mark.tile.color : Theme.card
+            border.color: editor.activeFocus ? Theme.accent : hover.hovered ? Theme.fieldEdge : Theme.edge
+            border.width: editor.activeFocus ? Theme.thickLine : Theme.line
         }
     }
 
