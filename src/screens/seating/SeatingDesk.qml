@@ -9,6 +9,8 @@ Item {
     id: desk
 
     required property int index
+    // Whether the plan's students have been placed.
+    property bool isFilled: false
 
     objectName: "seat" + (index + 1)
     x: 438
@@ -37,7 +39,8 @@ Item {
         }
 
         Rectangle {
-            anchors.fill: parent
+            width: 100
+            height: 70
             radius: Theme.smallRadius
             color: Theme.ragFills[body.picture - 1]
             border.color: body.containsMouse || body.activeFocus ? Theme.accent : Theme.fieldEdge
@@ -72,11 +75,12 @@ Item {
         elide: Text.ElideRight
     }
 
-    DeskCaption {
+    // Made only for a desk that is still empty once the plan has come, as most are filled.
+    Loader {
         x: -44
         y: -32
-        visible: name.text === ""
-        text: "Empty desk"
+        active: desk.isFilled && name.text === ""
+        sourceComponent: DeskCaption { text: "Empty desk" }
     }
 
     DeskCaption { objectName: "currenttitle"; x: -44; y: -16; text: "Current" }

@@ -39,6 +39,7 @@ void SeatingPlan::onLoginCompleteseatname1(const ListReply& reply)
 {
     m_seating = Seating(reply);
     placeinfoonseat();
+    plan().set("isFilled", true);
     showStudents();
     slideIn();
 }
