@@ -3,18 +3,17 @@ import Ui
 
 // One desk of the sanctions plan: a name over the eight counts, each after its category's initial.
 // It has no size of its own, so it stands and turns about its body's centre.
+// There are 33, so what never changes is set in plain numbers: the body is 100 by 70 (Theme.deskWidth by
+// Theme.deskHeight), the name stands 44 left of the centre and 32 above it, and the counts follow in three
+// columns 31 apart, each 12 after its initials, on lines 16 apart from 15 above the centre.
 Item {
     id: desk
 
     required property int index
+    // Whether the plan's students have been placed.
+    property bool isFilled: false
     readonly property bool marked: body.picture === 2
     readonly property bool counted: lateness.text !== ""
-    readonly property int textX: -44
-    readonly property int nameY: -32
-    readonly property int countsY: -15
-    readonly property int columnPitch: 31
-    readonly property int linePitch: 16
-    readonly property int initialWidth: 12
 
     objectName: "seat" + (index + 1)
     x: 438
@@ -26,10 +25,10 @@ Item {
 
         property int picture: 1
 
-        x: -width / 2
-        y: -height / 2
-        width: Theme.deskWidth
-        height: Theme.deskHeight
+        x: -50
+        y: -35
+        width: 100
+        height: 70
         text: "Desk " + (desk.index + 1) + ": " + (name.text || "empty")
 
         background: Rectangle {
@@ -43,48 +42,41 @@ Item {
     DeskText {
         id: name
         objectName: "nameseat"
-        x: desk.textX
-        y: desk.nameY
-        width: -2 * x
+        x: -44
+        y: -32
+        width: 88
         elide: Text.ElideRight
     }
 
-    DeskCaption {
-        x: desk.textX
-        y: desk.nameY
-        visible: name.text === ""
-        text: "Empty desk"
+    // Made only for a desk that is still empty once the plan has come, as most are filled.
+    Loader {
+        x: -44
+        y: -32
+        active: desk.isFilled && name.text === ""
+        sourceComponent: DeskCaption { text: "Empty desk" }
     }
 
-    Initials { column: 0; text: "L\nH\nT"; visible: desk.counted }
-    Initials { column: 1; text: "E\nM\nD"; visible: desk.counted }
-    Initials { column: 2; text: "B\nU"; visible: desk.counted }
+    Initials { x: -44; text: "L\nH\nT"; visible: desk.counted }
+    Initials { x: -13; text: "E\nM\nD"; visible: desk.counted }
+    Initials { x: 18; text: "B\nU"; visible: desk.counted }
 
-    Count { objectName: "lateness"; column: 0; line: 0; id: lateness }
-    Count { objectName: "equipment"; column: 1; line: 0 }
-    Count { objectName: "behaviour"; column: 2; line: 0 }
-    Count { objectName: "homework"; column: 0; line: 1 }
-    Count { objectName: "mobile"; column: 1; line: 1 }
-    Count { objectName: "uniform"; column: 2; line: 1 }
-    Count { objectName: "truancy"; column: 0; line: 2 }
-    Count { objectName: "defiance"; column: 1; line: 2 }
+    Count { objectName: "lateness"; x: -32; y: -15; id: lateness }
+    Count { objectName: "equipment"; x: -1; y: -15 }
+    Count { objectName: "behaviour"; x: 30; y: -15 }
+    Count { objectName: "homework"; x: -32; y: 1 }
+    Count { objectName: "mobile"; x: -1; y: 1 }
+    Count { objectName: "uniform"; x: 30; y: 1 }
+    Count { objectName: "truancy"; x: -32; y: 17 }
+    Count { objectName: "defiance"; x: -1; y: 17 }
 
     component Initials: DeskCaption {
-        property int column
-
-        x: desk.textX + column * desk.columnPitch
-        y: desk.countsY
+        y: -15
         lineHeightMode: Text.FixedHeight
-        lineHeight: desk.linePitch
+        lineHeight: 16
     }
 
     component Count: DeskText {
-        property int column
-        property int line
-
-        x: desk.textX + column * desk.columnPitch + desk.initialWidth
-        y: desk.countsY + line * desk.linePitch
-        width: desk.columnPitch - desk.initialWidth
+        width: 19
         elide: Text.ElideRight
         color: text === "0" ? Theme.muted : Theme.redInk
         font: text === "0" ? Theme.deskCaptionFont : Theme.deskFont

@@ -45,6 +45,7 @@ void SanctionsPlan::onLoginCompleteseatsanction1(const ListReply& reply)
     for (int desk = 1; desk <= deskCount; ++desk)
         place(desk, m_sanctions.placement(desk));
     sanctionsecondwave();
+    plan().set("isFilled", true);
     slideIn();
 }
 

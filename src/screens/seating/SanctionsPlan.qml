@@ -5,7 +5,12 @@ PlanLayout {
     heading: "Sanctions"
 
     Panel {
+        id: plan
         objectName: "seatingplan2"
+
+        // Whether the desks show the plan that the service sent.
+        property bool isFilled: false
+
         x: Theme.parked
 
         Room {
@@ -16,7 +21,7 @@ PlanLayout {
         Repeater {
             model: 33
 
-            SanctionsDesk {}
+            SanctionsDesk { isFilled: plan.isFilled }
         }
 
         Column {

@@ -2,17 +2,15 @@ import QtQuick
 import Ui
 
 // One desk of the seating plan. It has no size of its own, so it stands and turns about its body's centre.
+// There are 33, so what never changes is set in plain numbers: the body is 100 by 70 (Theme.deskWidth by
+// Theme.deskHeight), its texts begin 44 left of the centre, the grades 3 right of it and the icons 31 right of it,
+// and its lines stand at -32 (the name), -16 (current), -1 (target) and 16 (the flags).
 Item {
     id: desk
 
     required property int index
-    readonly property int textX: -44
-    readonly property int gradeX: 3
-    readonly property int iconX: 31
-    readonly property int nameY: -32
-    readonly property int currentY: -16
-    readonly property int targetY: -1
-    readonly property int badgesY: 16
+    // Whether the plan's students have been placed.
+    property bool isFilled: false
 
     objectName: "seat" + (index + 1)
     x: 438
@@ -27,10 +25,10 @@ Item {
         // A tap that is made without the pointer.
         signal activated
 
-        x: -width / 2
-        y: -height / 2
-        width: Theme.deskWidth
-        height: Theme.deskHeight
+        x: -50
+        y: -35
+        width: 100
+        height: 70
         activeFocusOnTab: true
         Accessible.name: "Desk " + (desk.index + 1) + ": " + (name.text || "empty")
         Accessible.onPressAction: activated()
@@ -41,7 +39,8 @@ Item {
         }
 
         Rectangle {
-            anchors.fill: parent
+            width: 100
+            height: 70
             radius: Theme.smallRadius
             color: Theme.ragFills[body.picture - 1]
             border.color: body.containsMouse || body.activeFocus ? Theme.accent : Theme.fieldEdge
@@ -52,18 +51,17 @@ Item {
     Grip {
         id: handle
         objectName: "rotateseat"
-        x: -width / 2
-        y: Theme.deskHeight / 2
-        width: Theme.compactHeight
-        height: Theme.icon
+        x: -16
+        y: 35
+        width: 32
+        height: 24
         text: "Turn desk " + (desk.index + 1)
         hasTip: true
 
-        Icon {
-            x: (handle.width - size) / 2
-            y: Theme.thickLine
-            size: Theme.deskIcon
-            glyph: "rotate_right"
+        DeskIcon {
+            x: 8
+            y: 2
+            text: "rotate_right"
             color: handle.pressed ? Theme.ink : handle.containsMouse ? Theme.accent : Theme.muted
         }
     }
@@ -71,46 +69,45 @@ Item {
     DeskText {
         id: name
         objectName: "nameseat"
-        x: desk.textX
-        y: desk.nameY
-        width: -2 * desk.textX
+        x: -44
+        y: -32
+        width: 88
         elide: Text.ElideRight
     }
 
-    DeskCaption {
-        x: desk.textX
-        y: desk.nameY
-        visible: name.text === ""
-        text: "Empty desk"
+    // Made only for a desk that is still empty once the plan has come, as most are filled.
+    Loader {
+        x: -44
+        y: -32
+        active: desk.isFilled && name.text === ""
+        sourceComponent: DeskCaption { text: "Empty desk" }
     }
 
-    DeskCaption { objectName: "currenttitle"; x: desk.textX; y: desk.currentY; text: "Current" }
-    DeskCaption { objectName: "targettitle"; x: desk.textX; y: desk.targetY; text: "Target" }
-    Grade { objectName: "seatcurrent"; x: desk.gradeX; y: desk.currentY }
-    Grade { objectName: "seattarget"; x: desk.gradeX; y: desk.targetY }
+    DeskCaption { objectName: "currenttitle"; x: -44; y: -16; text: "Current" }
+    DeskCaption { objectName: "targettitle"; x: -44; y: -1; text: "Target" }
+    Grade { objectName: "seatcurrent"; y: -16 }
+    Grade { objectName: "seattarget"; y: -1 }
 
-    Icon {
-        x: desk.iconX
-        y: desk.currentY
-        size: Theme.deskIcon
-        glyph: Theme.ragIcons[body.picture - 1]
+    DeskIcon {
+        x: 31
+        y: -16
+        text: Theme.ragIcons[body.picture - 1]
         color: Theme.ragInks[body.picture - 1]
     }
 
-    Icon {
+    DeskIcon {
         objectName: "gender"
 
         property int picture: 1
 
-        x: desk.iconX
-        y: desk.targetY
-        size: Theme.deskIcon
-        glyph: picture === 1 ? "" : picture === 2 ? "male" : "female"
+        x: 31
+        y: -1
+        text: picture === 1 ? "" : picture === 2 ? "male" : "female"
     }
 
     Row {
-        x: desk.textX
-        y: desk.badgesY
+        x: -44
+        y: 16
         spacing: Theme.line
         // All four at once are a little wider than the desk.
         scale: Math.min(1, (Theme.deskWidth / 2 - Theme.thickLine - x) / width)
@@ -122,8 +119,10 @@ Item {
         Badge { objectName: "PP" }
     }
 
+    // Up to the icons, with a pixel to spare.
     component Grade: DeskText {
-        width: desk.iconX - desk.gradeX + Theme.line
+        x: 3
+        width: 29
         elide: Text.ElideRight
     }
 

@@ -19,10 +19,11 @@ void SeatingPlan::enterseatingplan()
         .onList({this, &SeatingPlan::onLoginCompleteseatname1}, Seating::replySize);
 
     for (int desk = 1; desk <= deskCount; ++desk) {
-        const Panel seatcontrol = seat(desk).panel("seatcontrol");
+        const Panel drawn = seat(desk);
+        const Panel seatcontrol = drawn.panel("seatcontrol");
         seatcontrol.on("grabbed", {this, &SeatingPlan::moveseat, desk});
         seatcontrol.on("activated", {this, &SeatingPlan::sitnow, desk});
-        seat(desk).panel("rotateseat").on("grabbed", {this, &SeatingPlan::rotateseat, desk});
+        drawn.panel("rotateseat").on("grabbed", {this, &SeatingPlan::rotateseat, desk});
     }
     pointer().onMove({this, &SeatingPlan::followPointer});
     pointer().onRelease([this](QPointF) { endGestures(); });
@@ -39,6 +40,7 @@ void SeatingPlan::onLoginCompleteseatname1(const ListReply& reply)
 {
     m_seating = Seating(reply);
     placeinfoonseat();
+    plan().set("isFilled", true);
     showStudents();
     slideIn();
 }

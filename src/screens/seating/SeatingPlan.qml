@@ -10,6 +10,8 @@ PlanLayout {
 
         // The desk that was taken hold of last, which lies on top of the others.
         property int liftedDesk: 0
+        // Whether the desks show the plan that the service sent.
+        property bool isFilled: false
 
         // Where a desk's centre may be dragged, so that the desk stays on the floor.
         readonly property rect deskBounds: Qt.rect(room.x + Theme.deskWidth / 2, room.y + Theme.deskHeight / 2,
@@ -38,7 +40,10 @@ PlanLayout {
             Repeater {
                 model: 33
 
-                SeatingDesk { z: index + 1 === plan.liftedDesk ? 1 : 0 }
+                SeatingDesk {
+                    z: index + 1 === plan.liftedDesk ? 1 : 0
+                    isFilled: plan.isFilled
+                }
             }
         }
 

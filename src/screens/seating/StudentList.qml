@@ -47,14 +47,19 @@ Card {
                 text: "Seat " + name.text
             }
 
-            Label {
+            // Plain text rather than a Label, as there are 33.
+            Text {
                 id: name
                 objectName: "studentname" + (row.index + 1)
                 x: Theme.smallGap
                 width: list.width - x - Theme.tinyGap
                 height: list.rowHeight
+                textFormat: Text.PlainText
                 color: entry.picked ? Theme.accentInk : Theme.ink
+                font.family: Theme.typeface
                 font.pixelSize: Theme.smallText
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
             }
         }
     }
