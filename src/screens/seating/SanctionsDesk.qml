@@ -3,9 +3,9 @@ import Ui
 
 // One desk of the sanctions plan: a name over the eight counts, each after its category's initial.
 // It has no size of its own, so it stands and turns about its body's centre.
-// There are 33, so what never changes is set in plain numbers: the body is 100 by 70 (Theme.deskWidth by
-// Theme.deskHeight), the name stands 44 left of the centre and 32 above it, and the counts follow in three
-// columns 31 apart, each 12 after its initials, on lines 16 apart from 15 above the centre.
+// There are 33, so its own fixed places are plain numbers: the name stands 44 left of the centre and 32 above
+// it, and the counts follow in three columns 31 apart, each 12 after its initials, on lines 16 apart from 15
+// above the centre.
 Item {
     id: desk
 
@@ -25,10 +25,10 @@ Item {
 
         property int picture: 1
 
-        x: -50
-        y: -35
-        width: 100
-        height: 70
+        x: -width / 2
+        y: -height / 2
+        width: Theme.deskWidth
+        height: Theme.deskHeight
         text: "Desk " + (desk.index + 1) + ": " + (name.text || "empty")
 
         background: Rectangle {

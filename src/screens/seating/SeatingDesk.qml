@@ -2,9 +2,9 @@ import QtQuick
 import Ui
 
 // One desk of the seating plan. It has no size of its own, so it stands and turns about its body's centre.
-// There are 33, so what never changes is set in plain numbers: the body is 100 by 70 (Theme.deskWidth by
-// Theme.deskHeight), its texts begin 44 left of the centre, the grades 3 right of it and the icons 31 right of it,
-// and its lines stand at -32 (the name), -16 (current), -1 (target) and 16 (the flags).
+// There are 33, so its own fixed places are plain numbers: its texts begin 44 left of the centre, the grades 3
+// right of it and the icons 31 right of it, and its lines stand at -32 (the name), -16 (current), -1 (target)
+// and 16 (the flags).
 Item {
     id: desk
 
@@ -25,10 +25,10 @@ Item {
         // A tap that is made without the pointer.
         signal activated
 
-        x: -50
-        y: -35
-        width: 100
-        height: 70
+        x: -width / 2
+        y: -height / 2
+        width: Theme.deskWidth
+        height: Theme.deskHeight
         activeFocusOnTab: true
         Accessible.name: "Desk " + (desk.index + 1) + ": " + (name.text || "empty")
         Accessible.onPressAction: activated()
@@ -39,8 +39,7 @@ Item {
         }
 
         Rectangle {
-            width: 100
-            height: 70
+            anchors.fill: parent
             radius: Theme.smallRadius
             color: Theme.ragFills[body.picture - 1]
             border.color: body.containsMouse || body.activeFocus ? Theme.accent : Theme.fieldEdge
@@ -51,16 +50,16 @@ Item {
     Grip {
         id: handle
         objectName: "rotateseat"
-        x: -16
-        y: 35
-        width: 32
-        height: 24
+        x: -width / 2
+        y: Theme.deskHeight / 2
+        width: Theme.compactHeight
+        height: Theme.icon
         text: "Turn desk " + (desk.index + 1)
         hasTip: true
 
         DeskIcon {
-            x: 8
-            y: 2
+            x: (handle.width - width) / 2
+            y: Theme.thickLine
             text: "rotate_right"
             color: handle.pressed ? Theme.ink : handle.containsMouse ? Theme.accent : Theme.muted
         }
