@@ -211,7 +211,7 @@ Card {
     }
 
     // The one field of the marks. It rides on the mark in hand, and keeps that mark's text as it is typed.
-    TextInput {
+    Cell {
         id: editor
 
         property Item mark: null
@@ -222,35 +222,11 @@ Card {
         width: table.cellWidth
         height: table.cellHeight
         text: mark ? mark.text : ""
-        horizontalAlignment: TextInput.AlignHCenter
-        verticalAlignment: TextInput.AlignVCenter
-        activeFocusOnTab: true
-        selectByMouse: true
+        fill: mark ? mark.tile.color : Theme.card
         color: mark ? mark.color : Theme.ink
-        selectionColor: Theme.accent
-        selectedTextColor: Theme.accentInk
-        font: table.markFont
-        clip: contentWidth > width
-        Accessible.role: Accessible.EditableText
         Accessible.name: mark ? "Student " + (mark.row + 1) + ", skill " + (table.firstSkill + mark.column) : ""
 
         onTextChanged: if (mark) mark.text = text
-        // Coming to a mark is for typing over it.
-        onActiveFocusChanged: if (activeFocus) selectAll()
-
-        HoverHandler {
-            id: hover
-            cursorShape: Qt.IBeamCursor
-        }
-
-        Rectangle {
-            z: -1
-            anchors.fill: parent
-            radius: Theme.smallRadius
-            color: editor.mark ? editor.mark.tile.color : Theme.card
-            border.color: editor.activeFocus ? Theme.accent : hover.hovered ? Theme.fieldEdge : Theme.edge
-            border.width: editor.activeFocus ? Theme.thickLine : Theme.line
-        }
     }
 
     Label {
