@@ -49,15 +49,12 @@ inline void expectSoundDisplay(Driver& app)
 /// Everything in view that shows a text, in the order of the layout: what a teacher would see.
 inline QStringList textsInView(Driver& app)
 {
-    const QQuickItem& stage = *app.app().display().stage().quickItem();
-    const QRectF display = stage.mapRectToScene(stage.boundingRect());
     QStringList texts;
     walkItems(*app.app().display().window().contentItem(), [&](const QQuickItem& item, double opacity) {
         if (!item.isVisible() || opacity == 0)
             return false;
-        const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
         if (const QString text = item.property("text").toString();
-            !text.isEmpty() && display.contains(centre))
+            !text.isEmpty() && app.isCentredOnDisplay(item))
             texts += item.objectName() + ": " + text;
         return true;
     });

@@ -167,7 +167,6 @@ Driver::ItemState Driver::get(const QString& path)
 {
     refresh();
     const QQuickItem& found = item(path);
-    const QPointF centre = found.mapToItem(&stage(), QPointF(found.width(), found.height()) / 2);
     const QVariant picture = found.property("picture");
     return {.text = found.property("text").toString(),
             .x = found.x(),
@@ -178,7 +177,12 @@ Driver::ItemState Driver::get(const QString& path)
             .alpha = found.opacity(),
             .picture = picture.isValid() ? picture.toInt() : 1,
             .visible = found.isVisible(),
-            .inview = found.isVisible() && opacityOnDisplay(&found) > 0 && stage().contains(centre)};
+            .inview = found.isVisible() && opacityOnDisplay(&found) > 0 && isCentredOnDisplay(found)};
+}
+
+bool Driver::isCentredOnDisplay(const QQuickItem& item) const
+{
+    return stage().contains(item.mapToItem(&stage(), QPointF(item.width(), item.height()) / 2));
 }
 
 QImage Driver::shot()

@@ -54,6 +54,8 @@ public:
     void up(QPointF position);
     /// The centre of an item that is in view.
     QPointF centreOf(const QString& path);
+    /// Whether the item's centre lies on the display, one of the marks of an item in view.
+    bool isCentredOnDisplay(const QQuickItem& item) const;
 
     /// Moves the clock by exactly that much. Delivers the replies that have arrived, and waits for no other.
     void advance(Duration time);
