@@ -24,9 +24,12 @@ Visit::Visit(DisplayWindow& display, const QUrl& layout, const QVariantMap& prop
 Visit::~Visit()
 {
     m_display.animator().dropEndSteps();
-    // Taking a layout apart moves the focus and ends presses, which no handler should hear of.
+    // No handler of the layout runs again. Taking it off the stage moves the focus and ends presses, which no
+    // handler of what stays should hear of either.
+    Item(m_layout.get(), m_display.animator()).lock();
     m_display.stage().lock();
-    m_layout.reset();
+    itemProperty(*m_layout, "dialogLayer")->setParentItem(m_layout.get());
+    m_display.setAside(std::move(m_layout));
     m_display.stage().unlock();
 }
 

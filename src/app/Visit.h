@@ -11,7 +11,8 @@
 class DisplayWindow;
 
 /// One stay on a screen. It owns the screen's freshly built layout, and with that every handler on it.
-/// End steps and awaited replies end with it too, so nothing of a screen outlives its being in view.
+/// End steps and awaited replies end with it too, and the layout's handlers are locked as it is set aside, so
+/// nothing of a screen outlives its being in view.
 class Visit : public QObject {
 public:
     Visit(DisplayWindow& display, const QUrl& layout, const QVariantMap& properties);

@@ -9,30 +9,57 @@
 #include <QStyleHints>
 
 DisplayWindow::DisplayWindow(const QUrl& window, Clock clock, const std::function<void()>& whileLoading)
-    : m_animator(clock), m_engine(std::make_unique<QQmlEngine>())
+    : m_animator(clock), m_engine(std::make_unique<QQmlEngine>()), m_windowLayout(window)
 {
     // A blinking cursor would wake the app twice a second while it waits for the user.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
 
     m_engine->addImportPath("qrc:/");
-    // The engine loads layouts on a thread of its own, so the step can run meanwhile.
-    m_components[window] =
-        std::make_unique<QQmlComponent>(m_engine.get(), window, QQmlComponent::Asynchronous);
+    prefetch(window);
     if (whileLoading)
         whileLoading();
-    m_window.reset(qobject_cast<QQuickWindow*>(create(window, {})));
-    m_stage = m_window->property("stage").value<QQuickItem*>();
 }
 
 DisplayWindow::~DisplayWindow() = default;
 
+void DisplayWindow::makeWindow()
+{
+    m_window.reset(qobject_cast<QQuickWindow*>(create(m_windowLayout, {})));
+    m_stage = m_window->property("stage").value<QQuickItem*>();
+
+    m_asideHolder = new QQuickItem(m_window->contentItem());
+    m_asideHolder->setVisible(false);
+    // Queued, so that a layout is taken apart after the frame rather than before the next.
+    QObject::connect(
+        m_window.get(), &QQuickWindow::frameSwapped, m_asideHolder,
+        [this] {
+            if (!m_animator.isBusy())
+                m_setAside.reset();
+        },
+        Qt::QueuedConnection);
+}
+
+QQuickWindow& DisplayWindow::window()
+{
+    if (!m_window)
+        makeWindow();
+    return *m_window;
+}
+
 void DisplayWindow::open()
 {
     constexpr int roomForWindowFrame = 48;
-    const QSize desktop = m_window->screen()->availableSize();
+    const QSize desktop = window().screen()->availableSize();
     const int side = std::min({int(displaySize), desktop.width(), desktop.height() - roomForWindowFrame});
     m_window->resize(side, side);
     m_window->show();
+}
+
+void DisplayWindow::prefetch(const QUrl& layout)
+{
+    auto& component = m_components[layout];
+    if (!component)
+        component = std::make_unique<QQmlComponent>(m_engine.get(), layout, QQmlComponent::Asynchronous);
 }
 
 std::unique_ptr<QQuickItem> DisplayWindow::build(const QUrl& layout, const QVariantMap& properties)
@@ -40,8 +67,18 @@ std::unique_ptr<QQuickItem> DisplayWindow::build(const QUrl& layout, const QVari
     return std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem*>(create(layout, properties)));
 }
 
+void DisplayWindow::setAside(std::unique_ptr<QQuickItem> layout)
+{
+    m_setAside.reset();
+    // As large as the stage, so that nothing in the layout is laid out again.
+    m_asideHolder->setSize(m_stage->size());
+    layout->setParentItem(m_asideHolder);
+    m_setAside = std::move(layout);
+}
+
 Panel DisplayWindow::stage()
 {
+    window();
     return Panel(Item(m_stage, m_animator));
 }
 

@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -83,6 +84,26 @@ TEST_F(Shell, AReplyToAnEarlierVisitIsDropped)
     QTest::qWait(100);
     app.settle();
     EXPECT_FALSE(inView("factviewer"));
+}
+
+TEST_F(Shell, AScreenThatLeavesHearsNothingMoreAndIsTakenApartOnceADrawnFrameFindsNothingMoving)
+{
+    signIn();
+    const QPointer leaving = app.app().display().stage().panel("subject2.subject").quickItem();
+    tap("subject2.subject");
+    ASSERT_EQ(app.screen(), 21);
+
+    ASSERT_FALSE(leaving.isNull()) << "no frame has been drawn since the move";
+    EXPECT_FALSE(app.has("subject2.subject"));
+    const auto asked = service.requests().size();
+    QMetaObject::invokeMethod(leaving, "clicked");
+    app.settle();
+    EXPECT_FALSE(app.isBlocked());
+    EXPECT_EQ(service.requests().size(), asked);
+
+    app.shot();
+    app.settle();
+    EXPECT_TRUE(leaving.isNull());
 }
 
 TEST_F(Shell, TheErrorPanelOutlivesRecoveryButThenOnlySlidesAway)
