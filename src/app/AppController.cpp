@@ -6,17 +6,13 @@
 
 AppController::AppController(Settings settings, Device& device, Clock clock)
     : m_settings(std::move(settings)), m_device(device), m_display(loadKit(), clock, finishLoadingKit),
-      m_service(m_settings.serviceAddress, m_activity), m_overlay(m_display.stage())
+      m_service(m_settings.serviceAddress, m_activity)
 {
     using enum ScreenId;
     add({.position = subjectlistreentry, .enter = {this, &AppController::moveTo, subjectlist}});
     add({.position = triumphhomereentry, .enter = {this, &AppController::moveTo, triumphhome}});
     add({.position = revisionhomereentry, .enter = {this, &AppController::moveTo, revisionhome}});
     add({.position = crashedreplay, .enter = {this, &AppController::replaycrashedscreen}});
-
-    m_display.stage().button("crashed").arm({this, &AppController::crashedbuttonpress});
-    m_display.animator().onChange({this, &AppController::updateSpinner});
-    m_activity.onChange({this, &AppController::updateSpinner});
 }
 
 AppController::~AppController()
@@ -31,6 +27,13 @@ void AppController::add(ScreenEntry entry)
 
 void AppController::start()
 {
+    // The first screen's layout loads while the window is made.
+    m_display.prefetch(layoutAddress(m_sequence.at(ScreenId::loginhome)));
+    m_overlay.emplace(m_display.stage());
+    m_display.animator().onChange({this, &AppController::updateSpinner});
+    m_activity.onChange({this, &AppController::updateSpinner});
+    m_display.stage().button("crashed").arm({this, &AppController::crashedbuttonpress});
+
     m_destination = ScreenId::loginhome;
     arrive();
     m_display.open();
@@ -57,17 +60,22 @@ void AppController::arrive()
             std::ranges::for_each(m_signInResets, &Step::operator());
         if (!entry.layout.isEmpty()) {
             m_state.crashednumber = entry.recoveryCode;
-            m_visit = std::make_unique<Visit>(m_display, QUrl("qrc:/screens/" + entry.layout),
+            m_visit = std::make_unique<Visit>(m_display, layoutAddress(entry),
                                               QVariantMap{{"group", m_state.groupCaption()}});
         }
         entry.enter();
     }
 }
 
+QUrl AppController::layoutAddress(const ScreenEntry& entry)
+{
+    return QUrl("qrc:/screens/" + entry.layout);
+}
+
 void AppController::crashedbuttonpress()
 {
     m_display.animator().finishAll();
-    m_overlay.hideAtOnce();
+    m_overlay->hideAtOnce();
     m_destination.reset();
     moveTo(ScreenId::crashedreplay);
 }
@@ -78,10 +86,10 @@ void AppController::replaycrashedscreen()
         if (entry.recoveryCode == m_state.crashednumber)
             moveTo(position);
     }
-    m_overlay.showAtOnce();
+    m_overlay->showAtOnce();
 }
 
 void AppController::updateSpinner()
 {
-    m_overlay.setTurning(m_activity.isBusy() || m_display.animator().isBusy());
+    m_overlay->setTurning(m_activity.isBusy() || m_display.animator().isBusy());
 }

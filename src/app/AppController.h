@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 /// The two things that a school sets when it builds the app.
@@ -44,7 +45,7 @@ public:
     }
     void add(ScreenEntry entry);
 
-    /// Enters the sign-in screen and opens the window.
+    /// Makes the window, enters the sign-in screen and opens the window.
     void start();
 
     /// Moves once the present step has finished. Moving to the screen in view does nothing.
@@ -61,10 +62,11 @@ public:
     DisplayWindow& display() { return m_display; }
     Service& service() { return m_service; }
     AppState& state() { return m_state; }
-    const BusyOverlay& overlay() const { return m_overlay; }
+    const BusyOverlay& overlay() const { return *m_overlay; }
     Visit& visit() { return *m_visit; }
 
 private:
+    static QUrl layoutAddress(const ScreenEntry& entry);
     void arrive();
     void crashedbuttonpress();
     void replaycrashedscreen();
@@ -76,7 +78,8 @@ private:
     DisplayWindow m_display;
     Service m_service;
     AppState m_state;
-    BusyOverlay m_overlay;
+    /// On the stage, which is made at the start.
+    std::optional<BusyOverlay> m_overlay;
 
     std::vector<std::unique_ptr<Presenter>> m_presenters;
     std::vector<Step> m_signInResets;

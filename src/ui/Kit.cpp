@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QResource>
 
@@ -52,7 +53,8 @@ std::shared_future<FcConfig*> fontConfiguration()
     return reading;
 }
 
-/// Makes the configuration fontconfig's own before Qt first asks for it, then adds the embedded fonts.
+/// Makes the configuration fontconfig's own before Qt first asks for it, then adds the embedded fonts and
+/// opens them.
 void addFonts(FcConfig* config)
 {
     if (!config || !FcConfigSetCurrent(config))
@@ -71,6 +73,15 @@ void addFonts(FcConfig* config)
     QFont typeface(embeddedFamilies[0]);
     typeface.setHintingPreference(QFont::PreferNoHinting);
     QGuiApplication::setFont(typeface);
+
+    // Each face is opened now, while the window's layouts load, rather than by the first text that uses it.
+    for (const char* family : embeddedFamilies) {
+        for (const QString& style : QFontDatabase::styles(family)) {
+            QFont face = QFontDatabase::font(family, style, typeface.pointSize());
+            face.setHintingPreference(QFont::PreferNoHinting);
+            QFontMetricsF(face).height();
+        }
+    }
 }
 
 } // namespace
