@@ -1,6 +1,7 @@
 #include "app/Visit.h"
 
 #include "platform/DisplayWindow.h"
+#include "platform/WebView.h"
 
 #include <QQuickItem>
 
@@ -29,6 +30,8 @@ Visit::~Visit()
     Item(m_layout.get(), m_display.animator()).lock();
     m_display.stage().lock();
     itemProperty(*m_layout, "dialogLayer")->setParentItem(m_layout.get());
+    // A web page would go on loading out of view, and keep the app busy.
+    qDeleteAll(m_layout->findChildren<WebView*>());
     m_display.setAside(std::move(m_layout));
     m_display.stage().unlock();
 }

@@ -29,8 +29,8 @@ public:
     void prefetch(const QUrl& layout);
     /// A fresh instance of a layout, not yet on the stage.
     std::unique_ptr<QQuickItem> build(const QUrl& layout, const QVariantMap& properties = {});
-    /// Takes a layout that has left the stage, keeps it out of view, and takes it apart once a frame has been
-    /// drawn with nothing moving: taking a large layout apart takes a while, and the screen that replaces it
+    /// Takes a layout that has left the stage, keeps it out of view, and takes it apart once the transitions
+    /// that follow have ended: taking a large layout apart takes a while, and the screen that replaces it
     /// should not wait for that. A layout set aside before goes at once.
     void setAside(std::unique_ptr<QQuickItem> layout);
 

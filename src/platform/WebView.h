@@ -13,6 +13,8 @@ class DisplayWindow;
 /// A web page that fills an item of a layout, and ends with that item at the latest.
 /// The web engine is large, so nothing links it: it is loaded when the first view is made.
 class WebView : public QObject {
+    Q_OBJECT
+
 public:
     /// Call before the QGuiApplication is made.
     static void prepare();
