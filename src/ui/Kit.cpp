@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QResource>
+#include <QTextLayout>
 
 #include <fontconfig/fontconfig.h>
 
@@ -14,6 +14,17 @@ namespace {
 
 /// The families of the fonts under :/fonts.
 constexpr const char* embeddedFamilies[] = {"Inter", "Material Icons"};
+
+/// The faces of the stage's and the sign-in screen's texts.
+struct Face {
+    const char* family;
+    int pixelSize;
+    QFont::Weight weight;
+};
+constexpr Face firstFaces[] = {{"Inter", 14, QFont::Normal},         {"Inter", 16, QFont::Normal},
+                               {"Inter", 16, QFont::DemiBold},       {"Inter", 22, QFont::Bold},
+                               {"Inter", 24, QFont::Bold},           {"Material Icons", 24, QFont::Normal},
+                               {"Material Icons", 44, QFont::Normal}};
 
 /// The system's font configuration, with its own copies of the embedded typefaces set aside, so that the
 /// embedded ones are those drawn: a system copy may be another version, or a compressed web font that is slow
@@ -74,13 +85,17 @@ void addFonts(FcConfig* config)
     typeface.setHintingPreference(QFont::PreferNoHinting);
     QGuiApplication::setFont(typeface);
 
-    // Each face is opened now, while the window's layouts load, rather than by the first text that uses it.
-    for (const char* family : embeddedFamilies) {
-        for (const QString& style : QFontDatabase::styles(family)) {
-            QFont face = QFontDatabase::font(family, style, typeface.pointSize());
-            face.setHintingPreference(QFont::PreferNoHinting);
-            QFontMetricsF(face).height();
-        }
+    // While the window's layouts load, the first screen's faces are opened and shaped once, which its first
+    // frame would do otherwise. Only how soon that frame comes depends on the list matching its texts.
+    for (const Face& face : firstFaces) {
+        QFont font = QGuiApplication::font();
+        font.setFamily(face.family);
+        font.setPixelSize(face.pixelSize);
+        font.setWeight(face.weight);
+        QTextLayout sample(QStringLiteral("Sign in"), font);
+        sample.beginLayout();
+        sample.createLine();
+        sample.endLayout();
     }
 }
 

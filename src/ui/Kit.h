@@ -7,5 +7,5 @@
 QUrl loadKit();
 
 /// Ends loading the kit: waits for the font configuration, then adds the embedded fonts, the first as every
-/// text's default, and opens each of their faces. Must come before the first text is laid out.
+/// text's default, and opens the faces of the first screen. Must come before the first text is laid out.
 void finishLoadingKit();
