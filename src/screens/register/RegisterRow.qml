@@ -27,33 +27,35 @@ Item {
         font.strikeout: row.marked
     }
 
-    IconButton {
+    RowAction {
         id: star
         objectName: "star"
-        anchors.right: toggle.left
-        height: parent.height
+        x: toggle.x - width
         text: "Star of the week"
-        glyph: "star_border"
+
+        RowGlyph {
+            text: "star_border"
+            color: star.hovered ? Theme.accent : Theme.muted
+        }
     }
 
-    IconButton {
+    RowAction {
         id: toggle
         objectName: "deletestudent"
-        anchors.right: parent.right
-        height: parent.height
+        x: row.width - width
         text: row.marked ? "Keep on the register" : "Mark for removal"
         Accessible.checkable: true
         Accessible.checked: row.marked
     }
 
-    Icon {
+    RowGlyph {
         id: mark
         objectName: "deletestudenthighlight"
 
         property int picture: 1
 
         anchors.centerIn: toggle
-        glyph: row.marked ? "delete" : "delete_outline"
-        color: row.marked ? Theme.redInk : toggle.ink
+        text: row.marked ? "delete" : "delete_outline"
+        color: row.marked ? Theme.redInk : toggle.hovered ? Theme.accent : Theme.muted
     }
 }
