@@ -2,6 +2,8 @@ import QtQuick
 import Ui
 
 // One student: the name opens the record; beside it the star of the week and the delete mark.
+// A page builds 32, so a row is drawn with Qt Quick's own items on Pressable rather than with the kit's RowButton,
+// Label, IconButton and Icon, whose options it does not use; it looks the same.
 Item {
     id: row
 
@@ -9,21 +11,35 @@ Item {
 
     visible: false
 
-    RowButton {
+    Pressable {
+        id: body
         objectName: "highlightstudent"
         anchors.fill: parent
-        radius: Theme.smallRadius
-        fill: row.marked ? Theme.redFill : Theme.card
         text: "Open the record of " + name.text
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.smallRadius
+            color: row.marked ? Theme.shaded(Theme.redFill, body)
+                 : body.down ? Theme.accentFill : body.hovered ? Theme.hoverFill : Theme.card
+            border.color: body.hovered ? Theme.accent : Theme.edge
+            border.width: Theme.line
+        }
     }
 
-    Label {
+    Text {
         id: name
         objectName: "studentname"
         x: Theme.mediumGap
         width: star.x - x
         height: parent.height
+        textFormat: Text.PlainText
+        verticalAlignment: Text.AlignVCenter
+        maximumLineCount: 1
+        elide: Text.ElideRight
         color: row.marked ? Theme.redInk : Theme.ink
+        font.family: Theme.typeface
+        font.pixelSize: Theme.bodyText
         font.strikeout: row.marked
     }
 
