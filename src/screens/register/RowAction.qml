@@ -1,8 +1,8 @@
 import QtQuick
 import Ui
 
-// A small button at the end of a register row, with the look of an IconButton on a card. A page has 64, so it is
-// only a press area and its shading: its glyph is a child, or for the delete mark a picture laid over it.
+// A small button at the end of a register row: a press area shaded as an IconButton is. Its glyph is a child, or
+// for the delete mark a picture laid over it.
 Pressable {
     id: control
 
