@@ -41,9 +41,6 @@ void ClassRegister::entersubjecthome3()
     m_list.armRows("deletestudent", {this, &ClassRegister::deletestudentbuttonpress});
     m_list.armRows("star", {this, &ClassRegister::studentstarbuttonpress});
 
-    field("starweek.reasons").restrict("A-Z 0-9");
-    dialog("starweek").closeOn("submitdate", [this] { hidebusyoverlay(); });
-
     m_search.enter();
     m_list.enter({.load = {this, &ClassRegister::classloadlist}, .leave = returningToMenu()});
 }
@@ -83,6 +80,11 @@ void ClassRegister::studenthighlightedbuttonpress(int row)
 
 void ClassRegister::studentstarbuttonpress(int row)
 {
+    if (buildOnce("hasStarOfTheWeek")) {
+        field("starweek.reasons").restrict("A-Z 0-9");
+        dialog("starweek").closeOn("submitdate", [this] { hidebusyoverlay(); });
+    }
+
     const Dialog starweek = dialog("starweek");
     starweek.field("reasons").clear();
     starweek.text("studentname").setValue(studentname(row).value());

@@ -4,6 +4,8 @@ import Ui
 ScreenLayout {
     id: screen
 
+    // Set when a star is first pressed, which builds the star of the week.
+    property bool hasStarOfTheWeek: false
     // Set when "Add a student" is first pressed, which builds the search.
     property bool hasStudentSearch: false
 
@@ -85,41 +87,45 @@ ScreenLayout {
     }
 
     dialogs: [
-        Dialog {
-            objectName: "starweek"
-            title: "Star of the week"
-            note: "For showing to the class. The reasons are not saved."
+        Loader {
+            active: screen.hasStarOfTheWeek
 
-            Row {
-                spacing: Theme.gap
+            sourceComponent: Dialog {
+                objectName: "starweek"
+                title: "Star of the week"
+                note: "For showing to the class. The reasons are not saved."
 
-                IconBadge {
-                    id: badge
-                    glyph: "star"
-                    color: Theme.amberFill
-                    ink: Theme.amberInk
+                Row {
+                    spacing: Theme.gap
+
+                    IconBadge {
+                        id: badge
+                        glyph: "star"
+                        color: Theme.amberFill
+                        ink: Theme.amberInk
+                    }
+
+                    Label {
+                        objectName: "studentname"
+                        width: Theme.dialogWidth - 2 * Theme.padding - x
+                        height: badge.height
+                        font.pixelSize: Theme.titleText
+                        strong: true
+                    }
                 }
 
-                Label {
-                    objectName: "studentname"
-                    width: Theme.dialogWidth - 2 * Theme.padding - x
-                    height: badge.height
-                    font.pixelSize: Theme.titleText
-                    strong: true
+                TextBox {
+                    objectName: "reasons"
+                    caption: "Reasons"
+                    lines: 5
                 }
-            }
 
-            TextBox {
-                objectName: "reasons"
-                caption: "Reasons"
-                lines: 5
-            }
-
-            actions: Button {
-                objectName: "submitdate"
-                text: "Done"
-                glyph: "check"
-                primary: true
+                actions: Button {
+                    objectName: "submitdate"
+                    text: "Done"
+                    glyph: "check"
+                    primary: true
+                }
             }
         },
         Loader {

@@ -2,6 +2,8 @@ import QtQuick
 import Ui
 
 // One student: the name opens the record; beside it the star of the week and the delete mark.
+// A page builds 32, so a row is drawn with Qt Quick's own items on Pressable rather than with the kit's RowButton,
+// Label, IconButton and Icon, whose options it does not use; it looks the same.
 Item {
     id: row
 
@@ -9,51 +11,67 @@ Item {
 
     visible: false
 
-    RowButton {
+    Pressable {
+        id: body
         objectName: "highlightstudent"
         anchors.fill: parent
-        radius: Theme.smallRadius
-        fill: row.marked ? Theme.redFill : Theme.card
         text: "Open the record of " + name.text
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.smallRadius
+            color: row.marked ? Theme.shaded(Theme.redFill, body)
+                 : body.down ? Theme.accentFill : body.hovered ? Theme.hoverFill : Theme.card
+            border.color: body.hovered ? Theme.accent : Theme.edge
+            border.width: Theme.line
+        }
     }
 
-    Label {
+    Text {
         id: name
         objectName: "studentname"
         x: Theme.mediumGap
         width: star.x - x
         height: parent.height
+        textFormat: Text.PlainText
+        verticalAlignment: Text.AlignVCenter
+        maximumLineCount: 1
+        elide: Text.ElideRight
         color: row.marked ? Theme.redInk : Theme.ink
+        font.family: Theme.typeface
+        font.pixelSize: Theme.bodyText
         font.strikeout: row.marked
     }
 
-    IconButton {
+    RowAction {
         id: star
         objectName: "star"
-        anchors.right: toggle.left
-        height: parent.height
+        x: toggle.x - width
         text: "Star of the week"
-        glyph: "star_border"
+
+        RowGlyph {
+            text: "star_border"
+            color: star.hovered ? Theme.accent : Theme.muted
+        }
     }
 
-    IconButton {
+    RowAction {
         id: toggle
         objectName: "deletestudent"
-        anchors.right: parent.right
-        height: parent.height
+        x: row.width - width
         text: row.marked ? "Keep on the register" : "Mark for removal"
         Accessible.checkable: true
         Accessible.checked: row.marked
     }
 
-    Icon {
+    RowGlyph {
         id: mark
         objectName: "deletestudenthighlight"
 
         property int picture: 1
 
         anchors.centerIn: toggle
-        glyph: row.marked ? "delete" : "delete_outline"
-        color: row.marked ? Theme.redInk : toggle.ink
+        text: row.marked ? "delete" : "delete_outline"
+        color: row.marked ? Theme.redInk : toggle.hovered ? Theme.accent : Theme.muted
     }
 }
