@@ -13,11 +13,17 @@ Item {
 
     readonly property int flagPitch: 33
 
-    // Most flags are never shown, and so never have their text laid out.
-    component Flag: FlagBadge {
+    // Built only once the student has the flag: most students have none.
+    component Flag: Loader {
+        id: flag
+
         y: Theme.line
         visible: false
-        text: visible ? objectName : ""
+        active: visible
+
+        sourceComponent: Component {
+            FlagBadge { text: flag.objectName }
+        }
     }
 
     objectName: "pupil" + (index + 1)
