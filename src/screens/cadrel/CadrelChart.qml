@@ -77,11 +77,22 @@ Panel {
             model: chart.rows
         }
 
-        EmptyNotice {
+        // Made only for a group without students.
+        Loader {
             id: empty
-            glyph: "groups"
-            text: "No students in this group yet"
-            advice: "Add them in the class register."
+            objectName: "emptynotice"
+            anchors.centerIn: parent
+            visible: false
+            active: visible
+
+            sourceComponent: Component {
+                EmptyNotice {
+                    visible: true
+                    glyph: "groups"
+                    text: "No students in this group yet"
+                    advice: "Add them in the class register."
+                }
+            }
         }
     }
 
