@@ -67,7 +67,7 @@ Panel {
                     x: -width / 2
                     y: chart.captionsY - chart.rowsY
                     text: parent.index
-                    strong: false
+                    font: Theme.chartPlainCaptionFont
                 }
             }
         }

@@ -45,13 +45,12 @@ Item {
         }
     }
 
-    Label {
+    ChartText {
         id: name
         objectName: "pupilname"
         x: Theme.mediumGap
         width: row.chart.flagsX - Theme.tinyGap - x
         height: row.height
-        font.pixelSize: Theme.smallText
     }
 
     Flag { objectName: "EAL"; x: row.chart.flagsX }

@@ -14,11 +14,10 @@ Rectangle {
     radius: height / 2
     color: Theme.ragInks[rag]
 
-    Label {
+    ChartText {
         anchors.centerIn: parent
         text: ["–", "E", "M", "ME"][marker.picture - 1]
         color: Theme.accentInk
-        font.pixelSize: Theme.tinyText
-        strong: true
+        font: Theme.chartCaptionFont
     }
 }

@@ -2,14 +2,19 @@ import QtQuick
 import Ui
 
 // A current grade: a green dot at or above the target, a red diamond below it. A glyph stays sharp when scaled.
-Icon {
+// There are two on each row, so it is a plain text rather than an Icon, which it matches.
+Text {
     property bool below: false
 
     y: -height / 2
     width: Theme.chartMarker
-    size: Theme.chartGlyph
+    height: Theme.chartGlyph
+    textFormat: Text.PlainText
     horizontalAlignment: Text.AlignHCenter
-    glyph: below ? "stop" : "fiber_manual_record"
+    font.family: Theme.iconTypeface
+    font.pixelSize: Theme.chartGlyph
+    text: below ? "stop" : "fiber_manual_record"
     rotation: below ? 45 : 0
     color: below ? Theme.redInk : Theme.greenInk
+    Accessible.ignored: true
 }

@@ -48,22 +48,22 @@ ScreenLayout {
                 objectName: "groupdata"
             }
 
-            Label {
+            ChartText {
                 objectName: "greaterthanC"
                 x: cadrel.countsX
                 width: cadrel.countWidth
                 height: cadrel.rowHeight
                 horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: Theme.smallText
-                strong: true
+                font: Theme.chartStrongFont
             }
 
-            Caption {
+            ChartText {
                 objectName: "totalcount"
                 x: cadrel.countsX + cadrel.countWidth
                 width: cadrel.countWidth
                 height: cadrel.rowHeight
                 horizontalAlignment: Text.AlignHCenter
+                color: Theme.muted
             }
         }
 
