@@ -64,6 +64,10 @@ QtObject {
     readonly property color chartUnder: "#e58b84"
     readonly property int chartMarker: 6
     readonly property int chartGlyph: 12
+    readonly property font chartFont: Qt.font({ family: typeface, pixelSize: smallText })
+    readonly property font chartStrongFont: Qt.font({ family: typeface, pixelSize: smallText, weight: Font.DemiBold })
+    readonly property font chartCaptionFont: Qt.font({ family: typeface, pixelSize: tinyText, weight: Font.DemiBold })
+    readonly property font chartPlainCaptionFont: Qt.font({ family: typeface, pixelSize: tinyText })
     // The drawing board.
     readonly property color paperLine: "#9fb4d8"
     readonly property color paperDot: "#5f7299"

@@ -19,6 +19,9 @@ Panel {
     required property int axisX
     property real axisScale: 1
     required property int lastUnit
+    // How far right of its x a marker has its middle, and so where a row's markers have their origin.
+    required property real markerMiddle
+    readonly property real markersX: axisX - (axisZero + markerMiddle) * axisScale
 
     property alias row: rowRepeater.delegate
     property alias legend: legend.data
@@ -67,7 +70,7 @@ Panel {
                     x: -width / 2
                     y: chart.captionsY - chart.rowsY
                     text: parent.index
-                    strong: false
+                    font: Theme.chartPlainCaptionFont
                 }
             }
         }
@@ -77,11 +80,22 @@ Panel {
             model: chart.rows
         }
 
-        EmptyNotice {
+        // Made only for a group without students.
+        Loader {
             id: empty
-            glyph: "groups"
-            text: "No students in this group yet"
-            advice: "Add them in the class register."
+            objectName: "emptynotice"
+            anchors.centerIn: parent
+            visible: false
+            active: visible
+
+            sourceComponent: Component {
+                EmptyNotice {
+                    visible: true
+                    glyph: "groups"
+                    text: "No students in this group yet"
+                    advice: "Add them in the class register."
+                }
+            }
         }
     }
 

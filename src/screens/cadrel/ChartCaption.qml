@@ -2,8 +2,8 @@ import QtQuick
 import Ui
 
 // A caption small enough for the chart's narrow columns.
-Caption {
+ChartText {
     height: Theme.smallIcon
-    font.pixelSize: Theme.tinyText
-    strong: true
+    color: Theme.muted
+    font: Theme.chartCaptionFont
 }

@@ -24,6 +24,6 @@ Row {
 
     ChartCaption {
         id: meaning
-        strong: false
+        font: Theme.chartPlainCaptionFont
     }
 }

@@ -5,11 +5,12 @@ ScreenLayout {
     title: "Cadrel overview"
     subtitle: group
 
-    // From one marker to the other. It waits out of view until its row needs it.
+    // From one marker to the other. It waits out of view until its row needs it. There are two on each row, so
+    // its measures are plain numbers: it starts a marker's width, Theme.chartMarker, long.
     component Bar: Rectangle {
         x: 3000
-        y: -height / 2
-        width: Theme.chartMarker
+        y: -1.5
+        width: 6
         height: 3
     }
 
@@ -21,6 +22,7 @@ ScreenLayout {
         axisX: 316
         axisScale: 1.5
         lastUnit: 10
+        markerMiddle: Theme.chartMarker / 2
 
         ChartCaption {
             x: cadrel.axisX - Theme.mediumGap - width
@@ -49,7 +51,6 @@ ScreenLayout {
 
         row: CadrelRow {
             chart: cadrel
-            markerMiddle: Theme.chartMarker / 2
             markers: [
                 Bar { objectName: "overline"; color: Theme.chartOver },
                 Bar { objectName: "underline"; color: Theme.chartUnder },

@@ -16,6 +16,8 @@ ScreenLayout {
         objectName: "cadreltutor"
         axisX: 354
         lastUnit: 14
+        // Half a CoreMarker's width.
+        markerMiddle: Theme.compactHeight / 2
 
         Repeater {
             model: ["C or\nbetter", "Out\nof"]
@@ -42,28 +44,25 @@ ScreenLayout {
 
         row: CadrelRow {
             chart: cadrel
-            markerMiddle: marker.width / 2
-            markers: CoreMarker {
-                id: marker
-                objectName: "groupdata"
-            }
+            markers: CoreMarker { objectName: "groupdata" }
 
-            Label {
+            // In the columns of the chart's countsX and countWidth, in plain numbers as the row's own measures.
+            ChartText {
                 objectName: "greaterthanC"
-                x: cadrel.countsX
-                width: cadrel.countWidth
-                height: cadrel.rowHeight
+                x: 256
+                width: 40
+                height: 19
                 horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: Theme.smallText
-                strong: true
+                font: Theme.chartStrongFont
             }
 
-            Caption {
+            ChartText {
                 objectName: "totalcount"
-                x: cadrel.countsX + cadrel.countWidth
-                width: cadrel.countWidth
-                height: cadrel.rowHeight
+                x: 296
+                width: 40
+                height: 19
                 horizontalAlignment: Text.AlignHCenter
+                color: Theme.muted
             }
         }
 
