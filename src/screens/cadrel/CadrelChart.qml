@@ -19,9 +19,6 @@ Panel {
     required property int axisX
     property real axisScale: 1
     required property int lastUnit
-    // How far right of its x a marker has its middle, and so where a row's markers have their origin.
-    required property real markerMiddle
-    readonly property real markersX: axisX - (axisZero + markerMiddle) * axisScale
 
     property alias row: rowRepeater.delegate
     property alias legend: legend.data

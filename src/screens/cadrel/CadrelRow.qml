@@ -2,21 +2,22 @@ import QtQuick
 import Ui
 
 // One student: a button as wide as the chart, with the name and flags on it. `markers` lie on the axis.
-// There are 32, so what never changes is set in plain numbers: a row is the content's width, 752, and the
-// chart's rowHeight, 19, high; the name stands a medium gap in and ends a tiny gap before the flags, which
-// stand 33 apart from the chart's flagsX, 132.
 Item {
     id: row
 
     required property int index
     required property CadrelChart chart
+    // How far right of its x a marker has its middle.
+    required property real markerMiddle
     property alias markers: axis.data
+
+    readonly property int flagPitch: 33
 
     // Built only once the student has the flag: most students have none.
     component Flag: Loader {
         id: flag
 
-        y: 1
+        y: Theme.line
         visible: false
         active: visible
 
@@ -26,16 +27,16 @@ Item {
     }
 
     objectName: "pupil" + (index + 1)
-    y: chart.rowsY + index * chart.rowHeight
-    width: 752
-    height: 19
+    y: chart.rowsY + index * height
+    width: Theme.contentWidth
+    height: chart.rowHeight
 
     Pressable {
         id: button
         objectName: "gotostudent"
-        x: 4
-        width: 744
-        height: 19
+        x: Theme.tinyGap
+        width: row.width - 2 * x
+        height: row.height
         text: "Open " + name.text
 
         background: Rectangle {
@@ -47,21 +48,21 @@ Item {
     ChartText {
         id: name
         objectName: "pupilname"
-        x: 12
-        width: 116
-        height: 19
+        x: Theme.mediumGap
+        width: row.chart.flagsX - Theme.tinyGap - x
+        height: row.height
     }
 
-    Flag { objectName: "EAL"; x: 132 }
-    Flag { objectName: "SEN"; x: 165 }
-    Flag { objectName: "FSM"; x: 198 }
-    Flag { objectName: "PP"; x: 231 }
+    Flag { objectName: "EAL"; x: row.chart.flagsX }
+    Flag { objectName: "SEN"; x: row.chart.flagsX + row.flagPitch }
+    Flag { objectName: "FSM"; x: row.chart.flagsX + 2 * row.flagPitch }
+    Flag { objectName: "PP"; x: row.chart.flagsX + 3 * row.flagPitch }
 
     // Its origin is at mid height, so that a marker is centred by its own height alone.
     Item {
         id: axis
-        x: row.chart.markersX
-        y: 9.5
+        x: row.chart.axisX - (row.chart.axisZero + row.markerMiddle) * scale
+        y: row.height / 2
         scale: row.chart.axisScale
     }
 }

@@ -1,19 +1,18 @@
 import QtQuick
 import Ui
 
-// Which of maths and English stand at C or better: neither, English only, maths only, or both. There is one on
-// each row, so its measures are plain numbers: it is Theme.compactHeight wide and Theme.gap high.
+// Which of maths and English stand at C or better: neither, English only, maths only, or both.
 Rectangle {
     id: marker
 
     property int picture: 1
+    readonly property int rag: [1, 2, 2, 3][picture - 1]
 
-    y: -8
-    width: 32
-    height: 16
-    radius: 8
-    // Red for neither, amber for one, green for both.
-    color: Theme.ragInks[[1, 2, 2, 3][picture - 1]]
+    y: -height / 2
+    width: Theme.compactHeight
+    height: Theme.gap
+    radius: height / 2
+    color: Theme.ragInks[rag]
 
     ChartText {
         anchors.centerIn: parent

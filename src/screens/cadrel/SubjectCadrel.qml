@@ -5,12 +5,11 @@ ScreenLayout {
     title: "Cadrel overview"
     subtitle: group
 
-    // From one marker to the other. It waits out of view until its row needs it. There are two on each row, so
-    // its measures are plain numbers: it starts a marker's width, Theme.chartMarker, long.
+    // From one marker to the other. It waits out of view until its row needs it.
     component Bar: Rectangle {
         x: 3000
-        y: -1.5
-        width: 6
+        y: -height / 2
+        width: Theme.chartMarker
         height: 3
     }
 
@@ -22,7 +21,6 @@ ScreenLayout {
         axisX: 316
         axisScale: 1.5
         lastUnit: 10
-        markerMiddle: Theme.chartMarker / 2
 
         ChartCaption {
             x: cadrel.axisX - Theme.mediumGap - width
@@ -51,6 +49,7 @@ ScreenLayout {
 
         row: CadrelRow {
             chart: cadrel
+            markerMiddle: Theme.chartMarker / 2
             markers: [
                 Bar { objectName: "overline"; color: Theme.chartOver },
                 Bar { objectName: "underline"; color: Theme.chartUnder },

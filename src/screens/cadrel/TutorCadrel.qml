@@ -16,8 +16,6 @@ ScreenLayout {
         objectName: "cadreltutor"
         axisX: 354
         lastUnit: 14
-        // Half a CoreMarker's width.
-        markerMiddle: Theme.compactHeight / 2
 
         Repeater {
             model: ["C or\nbetter", "Out\nof"]
@@ -44,23 +42,26 @@ ScreenLayout {
 
         row: CadrelRow {
             chart: cadrel
-            markers: CoreMarker { objectName: "groupdata" }
+            markerMiddle: marker.width / 2
+            markers: CoreMarker {
+                id: marker
+                objectName: "groupdata"
+            }
 
-            // In the columns of the chart's countsX and countWidth, in plain numbers as the row's own measures.
             ChartText {
                 objectName: "greaterthanC"
-                x: 256
-                width: 40
-                height: 19
+                x: cadrel.countsX
+                width: cadrel.countWidth
+                height: cadrel.rowHeight
                 horizontalAlignment: Text.AlignHCenter
                 font: Theme.chartStrongFont
             }
 
             ChartText {
                 objectName: "totalcount"
-                x: 296
-                width: 40
-                height: 19
+                x: cadrel.countsX + cadrel.countWidth
+                width: cadrel.countWidth
+                height: cadrel.rowHeight
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.muted
             }
