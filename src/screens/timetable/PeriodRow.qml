@@ -2,6 +2,7 @@ import QtQuick
 import Ui
 
 // One period's seven cells, after its number. The first row carries the names of the days above it.
+// There are 42 cells, so each is a button under two plain texts, and what all share is worked out here once.
 Panel {
     id: row
 
@@ -14,13 +15,40 @@ Panel {
     readonly property real cellWidth: 61
     readonly property var dayWords: ["mon", "tues", "wed", "thurs", "fri", "sat", "sun"]
     readonly property var dayNames: ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
+    // Where a cell's face lies in it, and its size in the display's measures.
+    readonly property real faceWidth: Math.round(columnWidth * zoom) - Theme.tinyGap
+    readonly property real faceHeight: Math.round(height * zoom) - Theme.tinyGap
+    readonly property real faceX: (cellWidth - faceWidth) / 2
+    readonly property real faceY: (height - faceHeight) / 2
+    readonly property font lessonFont: Qt.font({ family: Theme.typeface, pixelSize: Theme.bodyText, weight: Font.DemiBold })
+    readonly property font roomFont: Qt.font({ family: Theme.typeface, pixelSize: Theme.smallText })
+
+    // A cell's face, or where one stands, so that a heading lies beside it in the face's own measures.
+    component Face: Item {
+        y: row.faceY
+        width: row.faceWidth
+        height: row.faceHeight
+        scale: 1 / row.zoom
+    }
 
     component Heading: Caption {
         horizontalAlignment: Text.AlignHCenter
         strong: true
     }
 
+    component CellText: Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+        color: Theme.ink
+        elide: Text.ElideRight
+        maximumLineCount: 1
+    }
+
     Repeater {
+        id: cells
+
         model: row.dayWords.length
 
         Item {
@@ -33,29 +61,9 @@ Panel {
             width: row.cellWidth
             height: row.height
 
-            Item {
+            Face {
                 id: face
-                x: (cell.width - width) / 2
-                y: (cell.height - height) / 2
-                width: Math.round(row.columnWidth * row.zoom) - Theme.tinyGap
-                height: Math.round(cell.height * row.zoom) - Theme.tinyGap
-                scale: 1 / row.zoom
-
-                Loader {
-                    y: -height
-                    width: face.width
-                    height: Theme.compactHeight
-                    active: row.period === 1
-                    sourceComponent: Heading { text: cell.day }
-                }
-
-                Loader {
-                    x: -width
-                    width: Theme.compactHeight
-                    height: face.height
-                    active: cell.index === 0
-                    sourceComponent: Heading { text: "P" + row.period }
-                }
+                x: row.faceX
 
                 RowButton {
                     objectName: "backgroundcolour"
@@ -67,26 +75,64 @@ Panel {
                     text: `${cell.day}, period ${row.period}: ${lesson.text || "free"} ${room.text}`
                 }
 
-                Label {
+                CellText {
                     id: lesson
                     objectName: "subjectname"
                     y: (face.height - height - (room.text ? room.height : 0)) / 2
-                    width: face.width
-                    horizontalAlignment: Text.AlignHCenter
-                    strong: true
+                    font: row.lessonFont
                 }
 
-                Label {
+                CellText {
                     id: room
                     objectName: "room"
                     x: Theme.thickLine
                     y: lesson.y + lesson.height
                     width: face.width - 2 * x
-                    horizontalAlignment: Text.AlignHCenter
-                    font.pixelSize: Theme.smallText
+                    font: row.roomFont
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                 }
+            }
+        }
+    }
+
+    // The headings are the row's own, not the cells', so that only the cells that have one build it. They follow
+    // their cells, which the Repeater makes as the row is completed.
+    Repeater {
+        model: cells.count > 0 ? 1 : 0
+
+        Face {
+            readonly property Item monday: cells.itemAt(0)
+
+            x: monday.x + row.faceX
+            visible: monday.visible
+
+            Heading {
+                x: -width
+                width: Theme.compactHeight
+                height: parent.height
+                text: "P" + row.period
+            }
+        }
+    }
+
+    Repeater {
+        model: row.period === 1 ? cells.count : 0
+
+        Face {
+            id: heading
+
+            required property int index
+            readonly property Item cell: cells.itemAt(index)
+
+            x: cell.x + row.faceX
+            visible: cell.visible
+
+            Heading {
+                y: -height
+                width: parent.width
+                height: Theme.compactHeight
+                text: row.dayNames[heading.index]
             }
         }
     }
