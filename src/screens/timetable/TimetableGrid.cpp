@@ -24,25 +24,31 @@ constexpr ColumnLefts sevenDayLefts{16.3, 80.83, 145.35, 209.9, 274.4, 338.97, 4
 
 } // namespace
 
-void TimetableGrid::enter(const Callback<int, int>& cellbuttonpress) const
+void TimetableGrid::enter(const Callback<int, int>& cellbuttonpress)
 {
-    layOutRows(Timetable::periods);
-    layOutColumns(true);
+    m_shown.reset();
     for (int period = 1; period <= Timetable::periods; ++period) {
         for (int day = 1; day <= Timetable::days; ++day)
             cell(day, period).button("backgroundcolour").arm([=] { cellbuttonpress(day, period); });
     }
 }
 
-void TimetableGrid::layOut(const Timetable::Settings& settings) const
+void TimetableGrid::layOut(const Timetable::Settings& settings)
 {
+    const Layout shown = m_shown.value_or(Layout{.periods = Timetable::periods, .withWeekend = true});
+    Layout wanted = shown;
     const int periods = leadingInteger(settings.nolessons).value_or(0);
     if (periods >= fewestPeriods && periods <= Timetable::periods)
-        layOutRows(periods);
-
+        wanted.periods = periods;
     const auto weekend = leadingInteger(settings.weekend);
     if (weekend == 0 || weekend == 1)
-        layOutColumns(weekend == 1);
+        wanted.withWeekend = weekend == 1;
+
+    if (!m_shown || wanted.periods != shown.periods)
+        layOutRows(wanted.periods);
+    if (!m_shown || wanted.withWeekend != shown.withWeekend)
+        layOutColumns(wanted.withWeekend);
+    m_shown = wanted;
 }
 
 void TimetableGrid::layOutRows(int periods) const
