@@ -55,7 +55,6 @@ Panel {
             id: cell
 
             required property int index
-            readonly property string day: row.dayNames[index]
 
             objectName: "period" + row.dayWords[index]
             width: row.cellWidth
@@ -72,7 +71,7 @@ Panel {
 
                     anchors.fill: parent
                     fill: Theme.lessonColours[picture - 1].fill
-                    text: `${cell.day}, period ${row.period}: ${lesson.text || "free"} ${room.text}`
+                    text: `${row.dayNames[cell.index]}, period ${row.period}: ${lesson.text || "free"} ${room.text}`
                 }
 
                 CellText {

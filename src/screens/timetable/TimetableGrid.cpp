@@ -28,8 +28,9 @@ void TimetableGrid::enter(const Callback<int, int>& cellbuttonpress)
 {
     m_shown.reset();
     for (int period = 1; period <= Timetable::periods; ++period) {
+        const Panel cells = row(period);
         for (int day = 1; day <= Timetable::days; ++day)
-            cell(day, period).button("backgroundcolour").arm([=] { cellbuttonpress(day, period); });
+            cell(cells, day).button("backgroundcolour").arm([=] { cellbuttonpress(day, period); });
     }
 }
 
@@ -55,11 +56,12 @@ void TimetableGrid::layOutRows(int periods) const
 {
     const auto& tops = rowTops[periods - fewestPeriods];
     for (int period = 1; period <= Timetable::periods; ++period) {
-        row(period).setVisible(period <= periods);
+        const Panel shown = row(period);
+        shown.setVisible(period <= periods);
         if (period > periods)
             continue;
-        row(period).setY(tops[period - 1]);
-        row(period).set("height", tops[periods - 1] - tops[periods - 2]);
+        shown.setY(tops[period - 1]);
+        shown.set("height", tops[periods - 1] - tops[periods - 2]);
     }
 }
 
@@ -67,9 +69,10 @@ void TimetableGrid::layOutColumns(bool withWeekend) const
 {
     const ColumnLefts& lefts = withWeekend ? sevenDayLefts : fiveDayLefts;
     for (int period = 1; period <= Timetable::periods; ++period) {
-        row(period).set("columnWidth", lefts[1] - lefts[0]);
+        const Panel cells = row(period);
+        cells.set("columnWidth", lefts[1] - lefts[0]);
         for (int day = 1; day <= Timetable::days; ++day) {
-            const Panel shown = cell(day, period);
+            const Panel shown = cell(cells, day);
             shown.setX(lefts.at(day - 1));
             shown.setVisible(withWeekend || day <= schoolDays);
         }
@@ -79,9 +82,10 @@ void TimetableGrid::layOutColumns(bool withWeekend) const
 void TimetableGrid::fill(const Timetable& timetable, int week) const
 {
     for (int period = 1; period <= Timetable::periods; ++period) {
+        const Panel cells = row(period);
         for (int day = 1; day <= Timetable::days; ++day) {
             const Timetable::Cell& stored = timetable.at({week, day, period});
-            const Panel shown = cell(day, period);
+            const Panel shown = cell(cells, day);
             shown.text("subjectname").setValue(stored.lesson.left(shownLetters));
             shown.text("room").setValue(stored.room);
             shown.panel("backgroundcolour")

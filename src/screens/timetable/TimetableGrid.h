@@ -30,7 +30,7 @@ private:
     void layOutColumns(bool withWeekend) const;
 
     Panel row(int period) const { return panel(numbered("period", period)); }
-    Panel cell(int day, int period) const { return row(period).panel("period" + Timetable::dayWord(day)); }
+    static Panel cell(const Panel& row, int day) { return row.panel("period" + Timetable::dayWord(day)); }
 
     /// What the grid shows in this visit, once it has been laid out. Each side is laid out again only when it
     /// changes, and not at all on entry, when the grid is out of sight.
