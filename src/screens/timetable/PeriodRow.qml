@@ -36,6 +36,7 @@ Panel {
         strong: true
     }
 
+    // A label's look, with the font that the row keeps for all seven.
     component CellText: Text {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
@@ -95,12 +96,12 @@ Panel {
         }
     }
 
-    // The headings are the row's own, not the cells', so that only the cells that have one build it. They follow
-    // their cells, which the Repeater makes as the row is completed.
-    Repeater {
-        model: cells.count > 0 ? 1 : 0
+    // The headings are the row's own rather than the cells', so that only the cells beside one build it. They are
+    // made once the cells are, and follow them.
+    Loader {
+        active: cells.count > 0
 
-        Face {
+        sourceComponent: Face {
             readonly property Item monday: cells.itemAt(0)
 
             x: monday.x + row.faceX
