@@ -11,8 +11,8 @@ public:
     /// Arms every cell. The handler gets the cell's day and period.
     void enter(const Callback<int, int>& cellbuttonpress);
 
-    /// A setting that is none of its values leaves its side of the grid as it stands, which before the first layout
-    /// of a visit is six periods of seven days.
+    /// A setting that is none of its values leaves its side of the grid as it stands, which before the first
+    /// layout of a visit is six periods of seven days.
     void layOut(const Timetable::Settings& settings);
     void fill(const Timetable& timetable, int week) const;
 
