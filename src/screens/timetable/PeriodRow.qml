@@ -15,23 +15,23 @@ Panel {
     readonly property real cellWidth: 61
     readonly property var dayWords: ["mon", "tues", "wed", "thurs", "fri", "sat", "sun"]
     readonly property var dayNames: ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
-    // Where a cell's face lies in it, and its size in the display's measures.
+    // A cell's face: its size in the display's measures, and its place in the cell before it is scaled about its
+    // centre.
     readonly property real faceWidth: Math.round(columnWidth * zoom) - Theme.tinyGap
     readonly property real faceHeight: Math.round(height * zoom) - Theme.tinyGap
     readonly property real faceX: (cellWidth - faceWidth) / 2
     readonly property real faceY: (height - faceHeight) / 2
-    readonly property font lessonFont: Qt.font({ family: Theme.typeface, pixelSize: Theme.bodyText, weight: Font.DemiBold })
+    // Where the face is drawn in its cell. A heading beside it is drawn at the same scale.
+    readonly property real faceLeft: (cellWidth - faceWidth / zoom) / 2
+    readonly property real faceTop: (height - faceHeight / zoom) / 2
+    readonly property font lessonFont: Qt.font({
+        family: Theme.typeface, pixelSize: Theme.bodyText, weight: Font.DemiBold
+    })
     readonly property font roomFont: Qt.font({ family: Theme.typeface, pixelSize: Theme.smallText })
 
-    // A cell's face, or where one stands, so that a heading lies beside it in the face's own measures.
-    component Face: Item {
-        y: row.faceY
-        width: row.faceWidth
-        height: row.faceHeight
-        scale: 1 / row.zoom
-    }
-
     component Heading: Caption {
+        scale: 1 / row.zoom
+        transformOrigin: Item.TopLeft
         horizontalAlignment: Text.AlignHCenter
         strong: true
     }
@@ -61,9 +61,13 @@ Panel {
             width: row.cellWidth
             height: row.height
 
-            Face {
+            Item {
                 id: face
                 x: row.faceX
+                y: row.faceY
+                width: row.faceWidth
+                height: row.faceHeight
+                scale: 1 / row.zoom
 
                 RowButton {
                     objectName: "backgroundcolour"
@@ -101,39 +105,31 @@ Panel {
     Loader {
         active: cells.count > 0
 
-        sourceComponent: Face {
+        sourceComponent: Heading {
             readonly property Item monday: cells.itemAt(0)
 
-            x: monday.x + row.faceX
+            x: monday.x + row.faceLeft - width / row.zoom
+            y: row.faceTop
+            width: Theme.compactHeight
+            height: row.faceHeight
             visible: monday.visible
-
-            Heading {
-                x: -width
-                width: Theme.compactHeight
-                height: parent.height
-                text: "P" + row.period
-            }
+            text: "P" + row.period
         }
     }
 
     Repeater {
         model: row.period === 1 ? cells.count : 0
 
-        Face {
-            id: heading
-
+        Heading {
             required property int index
             readonly property Item cell: cells.itemAt(index)
 
-            x: cell.x + row.faceX
+            x: cell.x + row.faceLeft
+            y: row.faceTop - height / row.zoom
+            width: row.faceWidth
+            height: Theme.compactHeight
             visible: cell.visible
-
-            Heading {
-                y: -height
-                width: parent.width
-                height: Theme.compactHeight
-                text: row.dayNames[heading.index]
-            }
+            text: row.dayNames[index]
         }
     }
 }

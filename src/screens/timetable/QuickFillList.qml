@@ -9,7 +9,9 @@ Panel {
     readonly property int rows: 3
     readonly property int middle: 680
     readonly property real rowWidth: (Theme.contentWidth + subjects.spacing) / columns - subjects.spacing
-    readonly property font titleFont: Qt.font({ family: Theme.typeface, pixelSize: Theme.smallText, weight: Font.DemiBold })
+    readonly property font titleFont: Qt.font({
+        family: Theme.typeface, pixelSize: Theme.smallText, weight: Font.DemiBold
+    })
 
     Caption {
         x: Theme.margin
