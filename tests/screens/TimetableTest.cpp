@@ -117,6 +117,11 @@ TEST_F(TimetableTest, LaysTheGridOutByItsSettings)
     EXPECT_TRUE(inView("timetable.weekclip1"));
     EXPECT_TRUE(inView("period1.periodsat"));
     EXPECT_EQ(app.get("period4.periodfri").x, 274.4);
+
+    changeSettings("1", "3", "weekend2");
+    reload(numberedReply("1", "34", ""));
+    EXPECT_EQ(app.get("period6").y, 505.7) << "each visit starts from the full layout";
+    EXPECT_TRUE(inView("period6.periodsun"));
     EXPECT_EQ(service.count(saveScript), 0);
 }
 

@@ -2,6 +2,7 @@ import QtQuick
 import Ui
 
 // One period's seven cells, after its number. The first row carries the names of the days above it.
+// There are 42 cells, so each is a button under two plain texts, and what all share is worked out here once.
 Panel {
     id: row
 
@@ -14,20 +15,47 @@ Panel {
     readonly property real cellWidth: 61
     readonly property var dayWords: ["mon", "tues", "wed", "thurs", "fri", "sat", "sun"]
     readonly property var dayNames: ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
+    // A cell's face: its size in the display's measures, and its place in the cell before it is scaled about its
+    // centre.
+    readonly property real faceWidth: Math.round(columnWidth * zoom) - Theme.tinyGap
+    readonly property real faceHeight: Math.round(height * zoom) - Theme.tinyGap
+    readonly property real faceX: (cellWidth - faceWidth) / 2
+    readonly property real faceY: (height - faceHeight) / 2
+    // Where the face is drawn in its cell. A heading beside it is drawn at the same scale.
+    readonly property real faceLeft: (cellWidth - faceWidth / zoom) / 2
+    readonly property real faceTop: (height - faceHeight / zoom) / 2
+    readonly property font lessonFont: Qt.font({
+        family: Theme.typeface, pixelSize: Theme.bodyText, weight: Font.DemiBold
+    })
+    readonly property font roomFont: Qt.font({ family: Theme.typeface, pixelSize: Theme.smallText })
 
     component Heading: Caption {
+        scale: 1 / row.zoom
+        transformOrigin: Item.TopLeft
         horizontalAlignment: Text.AlignHCenter
         strong: true
     }
 
+    // A label's look, with the font that the row keeps for all seven.
+    component CellText: Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+        color: Theme.ink
+        elide: Text.ElideRight
+        maximumLineCount: 1
+    }
+
     Repeater {
+        id: cells
+
         model: row.dayWords.length
 
         Item {
             id: cell
 
             required property int index
-            readonly property string day: row.dayNames[index]
 
             objectName: "period" + row.dayWords[index]
             width: row.cellWidth
@@ -35,27 +63,11 @@ Panel {
 
             Item {
                 id: face
-                x: (cell.width - width) / 2
-                y: (cell.height - height) / 2
-                width: Math.round(row.columnWidth * row.zoom) - Theme.tinyGap
-                height: Math.round(cell.height * row.zoom) - Theme.tinyGap
+                x: row.faceX
+                y: row.faceY
+                width: row.faceWidth
+                height: row.faceHeight
                 scale: 1 / row.zoom
-
-                Loader {
-                    y: -height
-                    width: face.width
-                    height: Theme.compactHeight
-                    active: row.period === 1
-                    sourceComponent: Heading { text: cell.day }
-                }
-
-                Loader {
-                    x: -width
-                    width: Theme.compactHeight
-                    height: face.height
-                    active: cell.index === 0
-                    sourceComponent: Heading { text: "P" + row.period }
-                }
 
                 RowButton {
                     objectName: "backgroundcolour"
@@ -64,30 +76,60 @@ Panel {
 
                     anchors.fill: parent
                     fill: Theme.lessonColours[picture - 1].fill
-                    text: `${cell.day}, period ${row.period}: ${lesson.text || "free"} ${room.text}`
+                    text: `${row.dayNames[cell.index]}, period ${row.period}: ${lesson.text || "free"} ${room.text}`
                 }
 
-                Label {
+                CellText {
                     id: lesson
                     objectName: "subjectname"
                     y: (face.height - height - (room.text ? room.height : 0)) / 2
-                    width: face.width
-                    horizontalAlignment: Text.AlignHCenter
-                    strong: true
+                    font: row.lessonFont
                 }
 
-                Label {
+                CellText {
                     id: room
                     objectName: "room"
                     x: Theme.thickLine
                     y: lesson.y + lesson.height
                     width: face.width - 2 * x
-                    horizontalAlignment: Text.AlignHCenter
-                    font.pixelSize: Theme.smallText
+                    font: row.roomFont
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                 }
             }
+        }
+    }
+
+    // The headings are the row's own rather than the cells', so that only the cells beside one build it. They are
+    // made once the cells are, and follow them.
+    Loader {
+        active: cells.count > 0
+
+        sourceComponent: Heading {
+            readonly property Item monday: cells.itemAt(0)
+
+            x: monday.x + row.faceLeft - width / row.zoom
+            y: row.faceTop
+            width: Theme.compactHeight
+            height: row.faceHeight
+            visible: monday.visible
+            text: "P" + row.period
+        }
+    }
+
+    Repeater {
+        model: row.period === 1 ? cells.count : 0
+
+        Heading {
+            required property int index
+            readonly property Item cell: cells.itemAt(index)
+
+            x: cell.x + row.faceLeft
+            y: row.faceTop - height / row.zoom
+            width: row.faceWidth
+            height: Theme.compactHeight
+            visible: cell.visible
+            text: row.dayNames[index]
         }
     }
 }

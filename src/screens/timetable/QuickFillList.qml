@@ -8,6 +8,10 @@ Panel {
     readonly property int columns: 5
     readonly property int rows: 3
     readonly property int middle: 680
+    readonly property real rowWidth: (Theme.contentWidth + subjects.spacing) / columns - subjects.spacing
+    readonly property font titleFont: Qt.font({
+        family: Theme.typeface, pixelSize: Theme.smallText, weight: Font.DemiBold
+    })
 
     Caption {
         x: Theme.margin
@@ -31,22 +35,27 @@ Panel {
                 required property int index
 
                 objectName: "revsub" + (index + 1)
-                width: (Theme.contentWidth + subjects.spacing) / list.columns - subjects.spacing
+                width: list.rowWidth
                 height: Theme.compactHeight
                 radius: height / 2
                 fill: Theme.lessonColours[index + 1].fill
                 text: title.text
                 visible: false
 
-                Label {
+                // Lighter than a label, as there are fifteen.
+                Text {
                     id: title
                     objectName: "scheduletitle" + (parent.index + 1)
                     x: Theme.smallGap
                     width: parent.width - 2 * x
                     height: parent.height
                     horizontalAlignment: Text.AlignHCenter
-                    font.pixelSize: Theme.smallText
-                    strong: true
+                    verticalAlignment: Text.AlignVCenter
+                    textFormat: Text.PlainText
+                    color: Theme.ink
+                    font: list.titleFont
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
                 }
             }
         }

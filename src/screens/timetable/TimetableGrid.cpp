@@ -24,36 +24,44 @@ constexpr ColumnLefts sevenDayLefts{16.3, 80.83, 145.35, 209.9, 274.4, 338.97, 4
 
 } // namespace
 
-void TimetableGrid::enter(const Callback<int, int>& cellbuttonpress) const
+void TimetableGrid::enter(const Callback<int, int>& cellbuttonpress)
 {
-    layOutRows(Timetable::periods);
-    layOutColumns(true);
+    m_shown.reset();
     for (int period = 1; period <= Timetable::periods; ++period) {
+        const Panel cells = row(period);
         for (int day = 1; day <= Timetable::days; ++day)
-            cell(day, period).button("backgroundcolour").arm([=] { cellbuttonpress(day, period); });
+            cell(cells, day).button("backgroundcolour").arm([=] { cellbuttonpress(day, period); });
     }
 }
 
-void TimetableGrid::layOut(const Timetable::Settings& settings) const
+void TimetableGrid::layOut(const Timetable::Settings& settings)
 {
+    const Layout shown = m_shown.value_or(Layout{.periods = Timetable::periods, .withWeekend = true});
+    Layout wanted = shown;
     const int periods = leadingInteger(settings.nolessons).value_or(0);
     if (periods >= fewestPeriods && periods <= Timetable::periods)
-        layOutRows(periods);
-
+        wanted.periods = periods;
     const auto weekend = leadingInteger(settings.weekend);
     if (weekend == 0 || weekend == 1)
-        layOutColumns(weekend == 1);
+        wanted.withWeekend = weekend == 1;
+
+    if (!m_shown || wanted.periods != shown.periods)
+        layOutRows(wanted.periods);
+    if (!m_shown || wanted.withWeekend != shown.withWeekend)
+        layOutColumns(wanted.withWeekend);
+    m_shown = wanted;
 }
 
 void TimetableGrid::layOutRows(int periods) const
 {
     const auto& tops = rowTops[periods - fewestPeriods];
     for (int period = 1; period <= Timetable::periods; ++period) {
-        row(period).setVisible(period <= periods);
+        const Panel shown = row(period);
+        shown.setVisible(period <= periods);
         if (period > periods)
             continue;
-        row(period).setY(tops[period - 1]);
-        row(period).set("height", tops[periods - 1] - tops[periods - 2]);
+        shown.setY(tops[period - 1]);
+        shown.set("height", tops[periods - 1] - tops[periods - 2]);
     }
 }
 
@@ -61,9 +69,10 @@ void TimetableGrid::layOutColumns(bool withWeekend) const
 {
     const ColumnLefts& lefts = withWeekend ? sevenDayLefts : fiveDayLefts;
     for (int period = 1; period <= Timetable::periods; ++period) {
-        row(period).set("columnWidth", lefts[1] - lefts[0]);
+        const Panel cells = row(period);
+        cells.set("columnWidth", lefts[1] - lefts[0]);
         for (int day = 1; day <= Timetable::days; ++day) {
-            const Panel shown = cell(day, period);
+            const Panel shown = cell(cells, day);
             shown.setX(lefts.at(day - 1));
             shown.setVisible(withWeekend || day <= schoolDays);
         }
@@ -73,9 +82,10 @@ void TimetableGrid::layOutColumns(bool withWeekend) const
 void TimetableGrid::fill(const Timetable& timetable, int week) const
 {
     for (int period = 1; period <= Timetable::periods; ++period) {
+        const Panel cells = row(period);
         for (int day = 1; day <= Timetable::days; ++day) {
             const Timetable::Cell& stored = timetable.at({week, day, period});
-            const Panel shown = cell(day, period);
+            const Panel shown = cell(cells, day);
             shown.text("subjectname").setValue(stored.lesson.left(shownLetters));
             shown.text("room").setValue(stored.room);
             shown.panel("backgroundcolour")

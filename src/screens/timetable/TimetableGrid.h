@@ -9,10 +9,11 @@ public:
     using Presenter::Presenter;
 
     /// Arms every cell. The handler gets the cell's day and period.
-    void enter(const Callback<int, int>& cellbuttonpress) const;
+    void enter(const Callback<int, int>& cellbuttonpress);
 
-    /// A setting that is none of its values leaves its side of the grid as it stands.
-    void layOut(const Timetable::Settings& settings) const;
+    /// A setting that is none of its values leaves its side of the grid as it stands, which before the first
+    /// layout of a visit is six periods of seven days.
+    void layOut(const Timetable::Settings& settings);
     void fill(const Timetable& timetable, int week) const;
 
     void slideIn() const;
@@ -20,9 +21,18 @@ public:
     void fadeOut() const;
 
 private:
+    struct Layout {
+        int periods;
+        bool withWeekend;
+    };
+
     void layOutRows(int periods) const;
     void layOutColumns(bool withWeekend) const;
 
     Panel row(int period) const { return panel(numbered("period", period)); }
-    Panel cell(int day, int period) const { return row(period).panel("period" + Timetable::dayWord(day)); }
+    static Panel cell(const Panel& row, int day) { return row.panel("period" + Timetable::dayWord(day)); }
+
+    /// What the grid shows in this visit, once it has been laid out. Each side is laid out again only when it
+    /// changes, and not at all on entry, when the grid is out of sight.
+    std::optional<Layout> m_shown;
 };
