@@ -2,8 +2,8 @@ import QtQuick
 import Ui
 
 // One student: the name opens the record; beside it the star of the week and the delete mark.
-// A page builds 32, so a row is drawn with Qt Quick's own items on Pressable rather than with the kit's RowButton,
-// Label, IconButton and Icon, whose options it does not use; it looks the same.
+// A page builds 32, so a row is drawn with lighter pieces on Pressable rather than with the kit's RowButton, Label,
+// IconButton and Icon, whose options it does not use; it looks the same.
 Item {
     id: row
 
@@ -27,16 +27,12 @@ Item {
         }
     }
 
-    Text {
+    TextLine {
         id: name
         objectName: "studentname"
         x: Theme.mediumGap
         width: star.x - x
         height: parent.height
-        textFormat: Text.PlainText
-        verticalAlignment: Text.AlignVCenter
-        maximumLineCount: 1
-        elide: Text.ElideRight
         color: row.marked ? Theme.redInk : Theme.ink
         font.family: Theme.typeface
         font.pixelSize: Theme.bodyText

@@ -36,15 +36,10 @@ Panel {
         strong: true
     }
 
-    // A label's look, with the font that the row keeps for all seven.
-    component CellText: Text {
+    // Centred in the cell, with a font that the row keeps for all seven.
+    component CellText: TextLine {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        textFormat: Text.PlainText
-        color: Theme.ink
-        elide: Text.ElideRight
-        maximumLineCount: 1
     }
 
     Repeater {

@@ -42,20 +42,14 @@ Panel {
                 text: title.text
                 visible: false
 
-                // Lighter than a label, as there are fifteen.
-                Text {
+                TextLine {
                     id: title
                     objectName: "scheduletitle" + (parent.index + 1)
                     x: Theme.smallGap
                     width: parent.width - 2 * x
                     height: parent.height
                     horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    textFormat: Text.PlainText
-                    color: Theme.ink
                     font: list.titleFont
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
                 }
             }
         }
