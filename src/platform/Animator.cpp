@@ -95,7 +95,7 @@ Transition& Animator::start(QObject* target, std::vector<Track> tracks)
     transition.apply();
     if (m_frames)
         m_frames->wake();
-    changed();
+    m_changed();
     return transition;
 }
 
@@ -116,7 +116,7 @@ void Animator::finishAll()
         transition.m_elapsed += transition.remaining();
         transition.apply();
     }
-    changed();
+    m_changed();
 }
 
 void Animator::advance(Duration time)
@@ -134,15 +134,7 @@ void Animator::advance(Duration time)
 
     for (const Step& step : endSteps)
         step();
-    changed();
-}
-
-void Animator::changed()
-{
     m_changed();
-    const bool busy = isBusy();
-    if (std::exchange(m_wasBusy, busy) && !busy)
-        m_rested();
 }
 
 bool Animator::isBusy() const

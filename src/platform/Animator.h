@@ -75,17 +75,11 @@ public:
 
     /// Called whenever isBusy() may have changed.
     void onChange(Step step) { m_changed = std::move(step); }
-    /// Called when isBusy() has just become false.
-    void onRest(Step step) { m_rested = std::move(step); }
 
 private:
     class FrameClock;
 
-    void changed();
-
     std::list<Transition> m_running;
     std::unique_ptr<FrameClock> m_frames;
     Step m_changed;
-    Step m_rested;
-    bool m_wasBusy = false;
 };

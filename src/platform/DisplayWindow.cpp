@@ -29,17 +29,14 @@ void DisplayWindow::makeWindow()
 
     m_asideHolder = new QQuickItem(m_window->contentItem());
     m_asideHolder->setVisible(false);
-    m_animator.onRest([this] {
-        // After the step that brought the rest, which may have set aside another layout and started to slide
-        // in the next, and after the frame that it is part of.
-        QMetaObject::invokeMethod(
-            m_asideHolder,
-            [this, layout = m_setAside.get()] {
-                if (layout && m_setAside.get() == layout && !m_animator.isBusy())
-                    m_setAside.reset();
-            },
-            Qt::QueuedConnection);
-    });
+    // Queued, so that the layout is taken apart after the frame, when no other is due.
+    QObject::connect(
+        m_window.get(), &QQuickWindow::frameSwapped, m_asideHolder,
+        [this] {
+            if (!m_animator.isBusy())
+                m_setAside.reset();
+        },
+        Qt::QueuedConnection);
 }
 
 QQuickWindow& DisplayWindow::window()

@@ -29,9 +29,10 @@ public:
     void prefetch(const QUrl& layout);
     /// A fresh instance of a layout, not yet on the stage.
     std::unique_ptr<QQuickItem> build(const QUrl& layout, const QVariantMap& properties = {});
-    /// Takes a layout that has left the stage, keeps it out of view, and takes it apart once the transitions
-    /// that follow have ended: taking a large layout apart takes a while, and the screen that replaces it
-    /// should not wait for that. A layout set aside before goes at once.
+    /// Takes a layout that has left the stage, keeps it out of view, and takes it apart after the first frame
+    /// that is drawn with nothing moving: taking a large layout apart takes a while, and neither the screen
+    /// that replaces it nor a frame of its slide should wait for that. A layout set aside before goes at
+    /// once.
     void setAside(std::unique_ptr<QQuickItem> layout);
 
     Panel stage();

@@ -86,23 +86,23 @@ TEST_F(Shell, AReplyToAnEarlierVisitIsDropped)
     EXPECT_FALSE(inView("factviewer"));
 }
 
-TEST_F(Shell, AScreenThatLeavesHearsNothingMoreAndIsTakenApartOnceNothingSlides)
+TEST_F(Shell, AScreenThatLeavesHearsNothingMoreAndIsTakenApartAfterAFrameWithNothingMoving)
 {
     signIn();
     const QPointer leaving = app.app().display().stage().panel("subject2.subject").quickItem();
-    app.press("subject2.subject");
-    for (int step = 0; app.screen() != 21 && step < 100; ++step)
-        app.advance(20ms);
+    tap("subject2.subject");
     ASSERT_EQ(app.screen(), 21);
-    ASSERT_TRUE(app.app().display().animator().isBusy()) << "the group menu slides in";
 
-    ASSERT_FALSE(leaving.isNull());
+    ASSERT_FALSE(leaving.isNull()) << "no frame has been drawn since the move";
     EXPECT_FALSE(app.has("subject2.subject"));
     const auto asked = service.requests().size();
     QMetaObject::invokeMethod(leaving, "clicked");
     app.settle();
     EXPECT_EQ(service.requests().size(), asked);
     EXPECT_FALSE(app.isBlocked());
+
+    app.shot();
+    app.settle();
     EXPECT_TRUE(leaving.isNull());
 }
 
