@@ -29,12 +29,16 @@ void DisplayWindow::makeWindow()
 
     m_asideHolder = new QQuickItem(m_window->contentItem());
     m_asideHolder->setVisible(false);
-    // Queued, so that the layout is taken apart after the frame, when no other is due.
+    // Queued, so that the layout is taken apart after the frame, when no other is due. The engine then
+    // collects the garbage that it leaves, which it would otherwise do in the midst of building a later
+    // screen.
     QObject::connect(
         m_window.get(), &QQuickWindow::frameSwapped, m_asideHolder,
         [this] {
-            if (!m_animator.isBusy())
+            if (m_setAside && !m_animator.isBusy()) {
                 m_setAside.reset();
+                m_engine->collectGarbage();
+            }
         },
         Qt::QueuedConnection);
 }
