@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QQuickItem>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -95,6 +96,8 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
+        if (m_refreshesHeld && event->type() == QEvent::UpdateRequest)
+            return true;
         if (!m_app)
             return QGuiApplication::notify(receiver, event);
         const ScreenId before = m_app->screen();
@@ -111,11 +114,16 @@ public:
     /// Call before a move is awaited.
     void expectMove() { ++m_moves; }
 
+    /// While refreshes are held, the platform's own refreshes are dropped: a timed frame draws the window once, as
+    /// the display's refresh would, and not again inside the same frame.
+    void holdRefreshes(bool hold) { m_refreshesHeld = hold; }
+
 private:
     const AppController* m_app = nullptr;
     std::optional<double> m_moveTime;
     long m_moves = 0;
     long m_moveHandled = 0;
+    bool m_refreshesHeld = false;
 };
 
 TimedApplication* timedApplication()
@@ -139,7 +147,11 @@ struct FrameTime {
 FrameTime timedFrame(Driver& app)
 {
     const Instant start = now();
-    app.advance(frame);
+    {
+        timedApplication()->holdRefreshes(true);
+        const auto release = qScopeGuard([] { timedApplication()->holdRefreshes(false); });
+        app.advance(frame);
+    }
     const Instant drawn = now();
     drawFrame(app);
     return {msSince(start), msSince(drawn)};

@@ -41,6 +41,12 @@ Transition& Transition::then(Step endStep)
     return *this;
 }
 
+Transition& Transition::keeping(std::shared_ptr<const void> held)
+{
+    m_held = std::move(held);
+    return *this;
+}
+
 void Transition::apply() const
 {
     if (!m_target)

@@ -37,6 +37,9 @@ public:
     /// Marks a link of a chain that goes on for ever, which nothing should wait for.
     Transition& endless();
     Transition& then(Step endStep);
+    /// Keeps `held` for as long as the transition runs: it goes when the transition ends, is replaced or is
+    /// stopped, so that what it holds is undone then.
+    Transition& keeping(std::shared_ptr<const void> held);
 
 private:
     friend class Animator;
@@ -52,6 +55,7 @@ private:
     QEasingCurve m_curve = QEasingCurve::InOutQuad;
     bool m_endless = false;
     Step m_endStep;
+    std::shared_ptr<const void> m_held;
 };
 
 /// Runs all transitions, at most one for each item. It sleeps while there is none.

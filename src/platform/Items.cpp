@@ -3,12 +3,16 @@
 #include "platform/InputFilter.h"
 #include "platform/SignalRelay.h"
 
+#include <QPointer>
+#include <QQmlProperty>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 
 constexpr double parkedX = 1000;
 constexpr char lockedProperty[] = "handlersLocked";
+constexpr char pictureHoldersProperty[] = "pictureHolders";
 
 double offsetOf(Side side)
 {
@@ -28,6 +32,64 @@ QQuickItem* findChildItem(const QQuickItem* parent, QStringView name)
     }
     return nullptr;
 }
+
+/// Has an item drawn as one picture, as large as it shows on the display, for as long as any of these holds
+/// it. The picture is taken apart after the first frame drawn with nothing moving: the frame that ends a move
+/// still places the picture, and the item is drawn piece by piece again only once all is still.
+class OnePicture {
+public:
+    OnePicture(QQuickItem* item, const Animator& animator) : m_item(item), m_animator(animator)
+    {
+        const int holders = item->property(pictureHoldersProperty).toInt();
+        item->setProperty(pictureHoldersProperty, holders + 1);
+        if (holders > 0)
+            return;
+        if (const QQuickWindow* window = item->window()) {
+            const QSizeF shown = item->mapRectToScene(item->boundingRect()).size();
+            QQmlProperty::write(item, "layer.textureSize",
+                                (shown * window->effectiveDevicePixelRatio()).toSize());
+        }
+        QQmlProperty::write(item, "layer.enabled", true);
+    }
+
+    ~OnePicture()
+    {
+        if (!m_item)
+            return;
+        const int holders = m_item->property(pictureHoldersProperty).toInt() - 1;
+        m_item->setProperty(pictureHoldersProperty, holders);
+        if (holders == 0)
+            takeApartWhenStill(m_item, m_animator);
+    }
+
+    OnePicture(const OnePicture&) = delete;
+    OnePicture& operator=(const OnePicture&) = delete;
+
+private:
+    static void takeApartWhenStill(QPointer<QQuickItem> item, const Animator& animator)
+    {
+        const auto takeApart = [item] {
+            if (item && item->property(pictureHoldersProperty).toInt() == 0)
+                QQmlProperty::write(item, "layer.enabled", false);
+        };
+        QQuickWindow* window = item->window();
+        if (!window)
+            return takeApart();
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(
+            window, &QQuickWindow::frameSwapped, item,
+            [connection, takeApart, &animator] {
+                if (animator.isBusy())
+                    return;
+                QObject::disconnect(*connection);
+                takeApart();
+            },
+            Qt::QueuedConnection);
+    }
+
+    QPointer<QQuickItem> m_item;
+    const Animator& m_animator;
+};
 
 bool isLocked(const QQuickItem* item)
 {
@@ -161,6 +223,10 @@ Transition& Item::animate(std::vector<Track> tracks) const
 Transition& Item::slide(double from, double to) const
 {
     return animate({{"x", from, to}});
+}
+Transition& Item::slideAsOnePicture(double from, double to) const
+{
+    return slide(from, to).keeping(std::make_shared<const OnePicture>(m_item, *m_animator));
 }
 Transition& Item::slideIn(Side from) const
 {

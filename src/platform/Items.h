@@ -62,6 +62,10 @@ public:
 
     Transition& animate(std::vector<Track> tracks) const;
     Transition& slide(double from, double to) const;
+    /// Slides a panel of many pieces, drawn as one picture while it moves: each frame then places that
+    /// picture rather than drawing every piece again. A change inside it while it moves draws the picture
+    /// anew. Nothing behind the panel shows through the picture, so the panel needs a ground of its own.
+    Transition& slideAsOnePicture(double from, double to) const;
     /// The standard moves of a panel that rests at x 0.
     Transition& slideIn(Side from) const;
     Transition& slideOut(Side to) const;

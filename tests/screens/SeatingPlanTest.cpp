@@ -1,12 +1,40 @@
 #include "app/AppController.h"
+#include "platform/Items.h"
 #include "support/ScreenTest.h"
 
+#include <QQmlProperty>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
 namespace {
 
 using school::Database;
+
+/// The share of the pixels of one picture that are plainly of another colour than those at the same place of
+/// another picture, or a pixel to either side of it: a moving picture may stand a fraction of a pixel off.
+double differingShare(const QImage& one, const QImage& other)
+{
+    const QImage first = one.convertToFormat(QImage::Format_RGB32);
+    const QImage second = other.convertToFormat(QImage::Format_RGB32);
+    if (first.size() != second.size())
+        return 1;
+    const auto isLike = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                   std::abs(qBlue(a) - qBlue(b)) <=
+               96;
+    };
+    long differing = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            bool isMatched = false;
+            for (int beside = std::max(0, x - 1); beside <= std::min(first.width() - 1, x + 1); ++beside)
+                isMatched = isMatched || isLike(first.pixel(x, y), second.pixel(beside, y));
+            differing += !isMatched;
+        }
+    }
+    return double(differing) / double(first.width() * first.height());
+}
 
 struct SeatingPlanTest : ScreenTest {
     void openPlan(const QString& subject = "MATHS", const QString& className = "10A")
@@ -57,6 +85,34 @@ TEST_F(SeatingPlanTest, WaitsForAWholeReplyAndThenSlidesInFilled)
     EXPECT_TRUE(inView(row(32)));
     EXPECT_FALSE(inView(row(33)));
     EXPECT_TRUE(inView(row(34)));
+}
+
+TEST_F(SeatingPlanTest, SlidesAsOnePictureOfItsDesksThatGoesOnceAllIsStill)
+{
+    openGroup("MATHS", "10A");
+    for (const QSize size : {QSize(800, 800), QSize(1200, 1000)}) {
+        app.app().display().window().resize(size);
+        app.settle();
+        service.answerList("studentnamec6.php", QStringList(429));
+        tap("classmenu.seatingplan");
+        service.restore("studentnamec6.php");
+        app.press("crashed");
+        app.awaitReplies();
+        app.advance(600ms);
+        QQuickItem* plan = findItem(app.app().display().stage().quickItem(), u"seatingplan");
+        const auto isOnePicture = [plan] { return QQmlProperty::read(plan, "layer.enabled").toBool(); };
+        ASSERT_TRUE(isOnePicture());
+        const QImage asOnePicture = app.shot();
+        QQmlProperty::write(plan, "layer.enabled", false);
+        const QImage pieceByPiece = app.shot();
+        // Text that stands on half a pixel may round to the other side in the picture.
+        EXPECT_LT(differingShare(asOnePicture, pieceByPiece), 0.015) << "in a window of " << size.width();
+        QQmlProperty::write(plan, "layer.enabled", true);
+
+        app.settle();
+        app.waitUntil([&] { return !isOnePicture(); });
+        tap("seatinglogout.logoutbutton");
+    }
 }
 
 TEST_F(SeatingPlanTest, SavesWhatTheTeacherArrangedAndDropsWhatCameAfter)

@@ -31,12 +31,12 @@ void DeskPlan::place(int desk, const Placement& placement) const
 void DeskPlan::slideIn() const
 {
     hidebusyoverlay();
-    plan().slide(m_restingX + displaySize, m_restingX);
+    plan().slideAsOnePicture(m_restingX + displaySize, m_restingX);
 }
 
 Transition& DeskPlan::slideOut() const
 {
     showbusyoverlay();
     panel("hideheader").fadeOut();
-    return plan().slide(m_restingX, m_restingX + displaySize);
+    return plan().slideAsOnePicture(m_restingX, m_restingX + displaySize);
 }

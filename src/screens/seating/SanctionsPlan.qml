@@ -4,7 +4,7 @@ import Ui
 PlanLayout {
     heading: "Sanctions"
 
-    Panel {
+    PlanPanel {
         id: plan
         objectName: "seatingplan2"
 

@@ -4,7 +4,7 @@ import Ui
 PlanLayout {
     heading: "Seating plan"
 
-    Panel {
+    PlanPanel {
         id: plan
         objectName: "seatingplan"
 
