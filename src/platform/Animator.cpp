@@ -1,6 +1,7 @@
 #include "platform/Animator.h"
 
 #include <QAbstractAnimation>
+#include <QQuickWindow>
 #include <QVariant>
 
 #include <algorithm>
@@ -154,4 +155,19 @@ std::optional<Duration> Animator::untilNextEnd() const
     if (m_running.empty())
         return std::nullopt;
     return std::ranges::min_element(m_running, {}, &Transition::remaining)->remaining();
+}
+
+void afterStillFrame(QQuickWindow& window, const Animator& animator, QObject* context, Step step)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    // Queued, so that the step runs after the frame, when no other is due.
+    *connection = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, context,
+        [connection, &animator, step = std::move(step)] {
+            if (animator.isBusy())
+                return;
+            QObject::disconnect(*connection);
+            step();
+        },
+        Qt::QueuedConnection);
 }

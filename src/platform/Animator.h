@@ -15,6 +15,8 @@
 using namespace std::chrono_literals;
 using Duration = std::chrono::microseconds;
 
+class QQuickWindow;
+
 /// What moves transitions on: the display's refresh, or calls of Animator::advance().
 enum class Clock { real, manual };
 
@@ -87,3 +89,8 @@ private:
     std::unique_ptr<FrameClock> m_frames;
     Step m_changed;
 };
+
+/// Runs `step` once, after the first frame that the window draws while nothing of the animator's moves,
+/// unless `context` goes first. What is heavy but can wait, such as taking apart what has left the display,
+/// is done then: neither a frame of a slide nor its last one waits for it.
+void afterStillFrame(QQuickWindow& window, const Animator& animator, QObject* context, Step step);

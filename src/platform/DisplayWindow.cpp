@@ -29,18 +29,6 @@ void DisplayWindow::makeWindow()
 
     m_asideHolder = new QQuickItem(m_window->contentItem());
     m_asideHolder->setVisible(false);
-    // Queued, so that the layout is taken apart after the frame, when no other is due. The engine then
-    // collects the garbage that it leaves, which it would otherwise do in the midst of building a later
-    // screen.
-    QObject::connect(
-        m_window.get(), &QQuickWindow::frameSwapped, m_asideHolder,
-        [this] {
-            if (m_setAside && !m_animator.isBusy()) {
-                m_setAside.reset();
-                m_engine->collectGarbage();
-            }
-        },
-        Qt::QueuedConnection);
 }
 
 QQuickWindow& DisplayWindow::window()
@@ -78,6 +66,14 @@ void DisplayWindow::setAside(std::unique_ptr<QQuickItem> layout)
     m_asideHolder->setSize(m_stage->size());
     layout->setParentItem(m_asideHolder);
     m_setAside = std::move(layout);
+    // The engine then collects the garbage that the layout leaves, which it would otherwise do in the midst
+    // of building a later screen.
+    afterStillFrame(*m_window, m_animator, m_asideHolder, [this] {
+        if (m_setAside) {
+            m_setAside.reset();
+            m_engine->collectGarbage();
+        }
+    });
 }
 
 Panel DisplayWindow::stage()

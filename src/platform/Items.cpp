@@ -72,19 +72,10 @@ private:
             if (item && item->property(pictureHoldersProperty).toInt() == 0)
                 QQmlProperty::write(item, "layer.enabled", false);
         };
-        QQuickWindow* window = item->window();
-        if (!window)
-            return takeApart();
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = QObject::connect(
-            window, &QQuickWindow::frameSwapped, item,
-            [connection, takeApart, &animator] {
-                if (animator.isBusy())
-                    return;
-                QObject::disconnect(*connection);
-                takeApart();
-            },
-            Qt::QueuedConnection);
+        if (QQuickWindow* window = item->window())
+            afterStillFrame(*window, animator, item, takeApart);
+        else
+            takeApart();
     }
 
     QPointer<QQuickItem> m_item;
