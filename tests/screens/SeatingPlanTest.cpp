@@ -98,6 +98,9 @@ TEST_F(SeatingPlanTest, SlidesAsOnePictureOfItsDesksThatGoesOnceAllIsStill)
         service.restore("studentnamec6.php");
         app.press("crashed");
         app.awaitReplies();
+        // A window draws the slide's first frame before its clock moves on, and the picture is first drawn in
+        // that frame. Until then the plan shows where the window last drew it.
+        app.shot();
         app.advance(600ms);
         QQuickItem* plan = findItem(app.app().display().stage().quickItem(), u"seatingplan");
         const auto isOnePicture = [plan] { return QQmlProperty::read(plan, "layer.enabled").toBool(); };
