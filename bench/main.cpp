@@ -211,8 +211,10 @@ int showFirstFrame(const QString& kind, int argc, char* argv[])
         Device device = Device::system();
         AppController app(Settings{QUrl(SERVICE_ADDRESS), CONTACT_ADDRESS}, device, Clock::real);
         addAllScreens(app);
-        QObject::connect(&app.display().window(), &QQuickWindow::frameSwapped, sayDrawn);
+        // The steps of the app's own start: asking for the window before start() would make it before the first
+        // screen's layout has begun loading beside it. No frame is drawn before the event loop runs.
         app.start();
+        QObject::connect(&app.display().window(), &QQuickWindow::frameSwapped, sayDrawn);
         return QGuiApplication::exec();
     }
 
