@@ -6,7 +6,7 @@
 
 #include "app/AppController.h"
 #include "service/Form.h"
-#include "platform/WebView.h"
+#include "platform/Process.h"
 #include "screens/Screens.h"
 
 #include <QGuiApplication>
@@ -200,7 +200,7 @@ void print(const std::vector<Figure>& figures)
 int showFirstFrame(const QString& kind, int argc, char* argv[])
 {
     if (kind == "app")
-        WebView::prepare();
+        prepareProcess();
     const QGuiApplication application(argc, argv);
     const auto sayDrawn = [] {
         std::cout << "frame" << std::endl;

@@ -1,14 +1,14 @@
 #include "app/AppController.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
-#include "platform/WebView.h"
+#include "platform/Process.h"
 #include "screens/Screens.h"
 
 #include <QGuiApplication>
 
 int main(int argc, char* argv[])
 {
-    WebView::prepare();
+    prepareProcess();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("teacherapp");
 

@@ -1,7 +1,7 @@
 #include "support/Driver.h"
 
 #include "app/AppController.h"
-#include "platform/WebView.h"
+#include "platform/Process.h"
 #include "screens/Screens.h"
 
 #include <QDeadlineTimer>
@@ -40,7 +40,7 @@ void Driver::prepareEnvironment()
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
-    WebView::prepare();
+    prepareProcess();
 }
 
 Driver::Driver(const QUrl& serviceAddress, const QString& dataFolder, Clock clock)
