@@ -35,7 +35,9 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr Duration frame = 16ms;
 constexpr int schoolSize = 2000;
 constexpr int smallSchoolSize = 200;
-constexpr int startRuns = 7;
+// A start takes some 50 to 80 ms, and this machine's own stalls move it by a quarter either way: the median of 7
+// starts put the same app at 1.14 to 1.50 times a bare window, that of 21 at 1.28 to 1.44.
+constexpr int startRuns = 21;
 constexpr int requestRuns = 25;
 constexpr int strokes = 2000;
 constexpr int moreTours = 50;
