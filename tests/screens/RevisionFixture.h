@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Colours.h"
 #include "support/ScreenTest.h"
 
 /// The revision menu of MATHS 10A.
@@ -48,8 +49,6 @@ struct RevisionFixture : ScreenTest {
 
     static bool isClose(const QColor& one, const QColor& other)
     {
-        return std::abs(one.red() - other.red()) + std::abs(one.green() - other.green()) +
-                   std::abs(one.blue() - other.blue()) <
-               16;
+        return colourDistance(one.rgb(), other.rgb()) < 16;
     }
 };

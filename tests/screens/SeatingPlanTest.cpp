@@ -1,5 +1,6 @@
 #include "app/AppController.h"
 #include "platform/Items.h"
+#include "support/Colours.h"
 #include "support/ScreenTest.h"
 
 #include <QQmlProperty>
@@ -19,11 +20,7 @@ double differingShare(const QImage& one, const QImage& other)
     const QImage second = other.convertToFormat(QImage::Format_RGB32);
     if (first.size() != second.size())
         return 1;
-    const auto isLike = [](QRgb a, QRgb b) {
-        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-                   std::abs(qBlue(a) - qBlue(b)) <=
-               96;
-    };
+    const auto isLike = [](QRgb a, QRgb b) { return colourDistance(a, b) <= 96; };
     long differing = 0;
     for (int y = 0; y < first.height(); ++y) {
         for (int x = 0; x < first.width(); ++x) {
