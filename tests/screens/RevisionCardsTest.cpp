@@ -90,7 +90,7 @@ TEST_F(RevisionCardsTest, TheDeckDealsEveryCardOnceInEachRoundWithItsAnswerCover
     app.advance(1s);
     app.awaitReplies();
     tap("revisionmenu.addrevision");
-    EXPECT_FALSE(inView("revisioncardedit")) << "a menu that is sliding away takes no press";
+    EXPECT_FALSE(app.has("revisioncardedit")) << "a menu that is sliding away takes no press";
     EXPECT_EQ(service.last("revisioncount3.php"), ofGroup({{"cardchoice", "2"}}));
     for (int round = 0; round < 2; ++round) {
         std::set<QString> questions;

@@ -1,5 +1,6 @@
 #include "screens/revision/CardEditor.h"
 
+#include "screens/revision/SubjectLine.h"
 #include "service/Escaping.h"
 
 namespace {
@@ -19,8 +20,11 @@ CardEditor::CardEditor(AppController& app)
 {
 }
 
-void CardEditor::enter()
+void CardEditor::build()
 {
+    if (!buildOnce("hasCardList"))
+        return;
+    showGroup(m_list.listPanel(), state());
     showFirstPageLabel();
     m_list.listPanel().button("addtolist.addsubject").arm({this, &CardEditor::revisionaddbuttonpress});
     button("addrevision.savesubject").arm({this, &CardEditor::revisionsavebuttonpress});
@@ -33,6 +37,7 @@ void CardEditor::enter()
 
 void CardEditor::open(Step leave)
 {
+    build();
     m_list.enter({.load = {this, &CardEditor::revisionlistloadall}, .leave = std::move(leave)});
 }
 

@@ -7,7 +7,8 @@ class CardEditor : public Presenter {
 public:
     explicit CardEditor(AppController& app);
 
-    void enter();
+    /// Builds the list and its dialogs, once in a visit.
+    void build();
     /// Loads the first page. `leave` runs when the list has slid away after back on that page.
     void open(Step leave);
     void backbuttonpress() { m_list.backbuttonpress(); }

@@ -1,6 +1,7 @@
 #include "screens/revision/Deck.h"
 
 #include "app/AppController.h"
+#include "screens/revision/SubjectLine.h"
 #include "service/Escaping.h"
 #include "service/Numbers.h"
 
@@ -18,8 +19,11 @@ int cardCount(const QByteArray& reply)
 
 } // namespace
 
-void Deck::enter()
+void Deck::build()
 {
+    if (!buildOnce("hasDeck"))
+        return;
+    showGroup(revisioncard(), state());
     const Button revealans = revisioncard().button("revealans");
     revealans.arm([revealans] { revealans.hide(); });
     revisioncard().button("forward3.forwardbutton3").arm({this, &Deck::skipcardbuttonpress});
@@ -28,6 +32,7 @@ void Deck::enter()
 
 void Deck::start(Scope choice, Step empty)
 {
+    build();
     revisioncardchoice = choice;
     const char* cards[] = {"your own cards",
                            isTutorGroup(state().subjectfocus) ? "all tutor cards" : "your class's cards",

@@ -9,11 +9,12 @@ class Deck : public Presenter {
 public:
     using Presenter::Presenter;
 
-    void enter();
     /// Counts the cards under the busy overlay. Then it takes the menu's place, or runs `empty`.
     void start(Scope choice, Step empty);
 
 private:
+    /// Builds the card, once in a visit.
+    void build();
     void onLoginCompleterevisioncount(const Step& empty, const QByteArray& reply);
     void retrievemycardinformation();
     void onLoginCompletemyrevisioninfo(const ListReply& card);

@@ -1,5 +1,6 @@
 #include "screens/revision/MindMapList.h"
 
+#include "screens/revision/SubjectLine.h"
 #include "service/Numbers.h"
 
 namespace {
@@ -34,6 +35,11 @@ void MindMapList::open(Scope scope, Steps steps)
     classorown = scope;
     m_steps = std::move(steps);
 
+    // The list comes with the dialogs of its maps, among them the new map's.
+    if (buildOnce("hasMindMaps")) {
+        showGroup(m_list.listPanel(), state());
+        field("mindmapsavemessage.titletext").restrict("0-9A-Za-z ");
+    }
     const Panel mindmapedit = m_list.listPanel();
     mindmapedit.set("scope", int(scope));
     mindmapedit.button("addtolist").setVisible(scope == Scope::own);

@@ -26,17 +26,8 @@ void Revision::enterrevisionhome()
 {
     img_mc = nullptr;
     panel("revisionmenu").text("revisionsubject").setValue(state().subjectfocus);
-    for (const char* name : {"revisioncard", "revisioncardedit", "mindmapedit"}) {
-        const Text revisionsubject = panel(name).text("revisionsubject");
-        revisionsubject.setValue(state().subjectfocus);
-        // The menu shows the class on its own.
-        revisionsubject.set("className", isTutorGroup(state().subjectfocus) ? "" : state().classfocus);
-    }
-    field("mindmapsavemessage.titletext").restrict("0-9A-Za-z ");
     button("revisionback").arm({this, &Revision::revisionbackbuttonpress});
     enterMenu();
-    m_cards.enter();
-    m_deck.enter();
 
     if (refreshrevision) {
         logoutchoice = View::mindMapList;
@@ -68,6 +59,8 @@ void Revision::enterMenu()
 void Revision::addrevisionbuttonpress()
 {
     logoutchoice = View::cardList;
+    // Built before the menu moves, so that no frame of its slide waits for it.
+    m_cards.build();
     panel("revisionmenu").slideOut(Side::left);
     showbusyoverlay().then([this] { m_cards.open({this, &Revision::returnToMenu}); });
 }
@@ -114,10 +107,11 @@ void Revision::revisionbackbuttonpress()
 
 void Revision::returnToMenu()
 {
-    if (logoutchoice != View::mindMapList) {
-        panel("revisioncard").setX(displaySize);
+    // The view left waits on the right for the next time.
+    if (logoutchoice == View::cardList)
         panel("revisioncardedit").setX(displaySize);
-    }
+    if (logoutchoice == View::deck)
+        panel("revisioncard").setX(displaySize);
     logoutchoice = View::menu;
     hidebusyoverlay();
     panel("revisionmenu").unlock();

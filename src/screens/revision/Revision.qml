@@ -3,6 +3,10 @@ import Drawing
 import Ui
 
 ScreenLayout {
+    // Each view but the menu is built when it is first opened, with its dialogs.
+    property bool hasCardList: false
+    property bool hasDeck: false
+    property bool hasMindMaps: false
     // Set once a map is opened or begun: the board and what rides on it are built only then.
     property bool hasBoard: false
 
@@ -20,9 +24,21 @@ ScreenLayout {
     }
 
     RevisionMenu { objectName: "revisionmenu"; x: Theme.parked }
-    CardListPanel { objectName: "revisioncardedit"; x: Theme.parked }
-    DeckCard { objectName: "revisioncard"; x: Theme.parked }
-    MindMapListPanel { objectName: "mindmapedit"; x: Theme.parked }
+
+    Loader {
+        active: hasCardList
+        sourceComponent: CardListPanel { objectName: "revisioncardedit"; x: Theme.parked }
+    }
+
+    Loader {
+        active: hasDeck
+        sourceComponent: DeckCard { objectName: "revisioncard"; x: Theme.parked }
+    }
+
+    Loader {
+        active: hasMindMaps
+        sourceComponent: MindMapListPanel { objectName: "mindmapedit"; x: Theme.parked }
+    }
 
     NextBar {
         objectName: "revisionforward"
@@ -98,69 +114,84 @@ ScreenLayout {
     }
 
     dialogs: [
-        CardDialog {
-            objectName: "addrevision"
-            title: "Add a revision card"
-            saveName: "savesubject"
-        },
-        CardDialog {
-            objectName: "editrevision"
-            title: "Edit the revision card"
-            saveName: "saverevision"
-        },
-        ConfirmDialog {
-            objectName: "revisiondeletemessage"
-            title: "Delete this card?"
-            question: "It will be taken out of every deck, for good."
+        Loader {
+            active: hasCardList
 
-            Row {
-                spacing: Theme.tinyGap
-
-                Caption { text: "Card" }
-                Caption { objectName: "targetnumber" }
-            }
-
-            Paragraph {
-                objectName: "targetdate"
-                maximumLineCount: 8
-                strong: true
-            }
-        },
-        ConfirmDialog {
-            objectName: "mindmapdeletemessage"
-            title: "Delete this mind map?"
-            question: "Nobody will be able to open it again."
-
-            Paragraph {
-                objectName: "titletext"
-                maximumLineCount: 4
-                strong: true
-            }
-        },
-        Dialog {
-            objectName: "mindmapsavemessage"
-            title: "Save the mind map"
-            note: "If left empty: Mind Map"
-
-            Field {
-                objectName: "titletext"
-                caption: "Title"
-                defaultButton: saveMap
-            }
-
-            actions: [
-                Button {
-                    objectName: "nobutton"
-                    text: "Not yet"
-                },
-                Button {
-                    id: saveMap
-                    objectName: "yesbutton"
-                    text: "Save"
-                    glyph: "save"
-                    primary: true
+            sourceComponent: Item {
+                CardDialog {
+                    objectName: "addrevision"
+                    title: "Add a revision card"
+                    saveName: "savesubject"
                 }
-            ]
+
+                CardDialog {
+                    objectName: "editrevision"
+                    title: "Edit the revision card"
+                    saveName: "saverevision"
+                }
+
+                ConfirmDialog {
+                    objectName: "revisiondeletemessage"
+                    title: "Delete this card?"
+                    question: "It will be taken out of every deck, for good."
+
+                    Row {
+                        spacing: Theme.tinyGap
+
+                        Caption { text: "Card" }
+                        Caption { objectName: "targetnumber" }
+                    }
+
+                    Paragraph {
+                        objectName: "targetdate"
+                        maximumLineCount: 8
+                        strong: true
+                    }
+                }
+            }
+        },
+        Loader {
+            active: hasMindMaps
+
+            sourceComponent: Item {
+                ConfirmDialog {
+                    objectName: "mindmapdeletemessage"
+                    title: "Delete this mind map?"
+                    question: "Nobody will be able to open it again."
+
+                    Paragraph {
+                        objectName: "titletext"
+                        maximumLineCount: 4
+                        strong: true
+                    }
+                }
+
+                Dialog {
+                    objectName: "mindmapsavemessage"
+                    title: "Save the mind map"
+                    note: "If left empty: Mind Map"
+
+                    Field {
+                        objectName: "titletext"
+                        caption: "Title"
+                        defaultButton: saveMap
+                    }
+
+                    actions: [
+                        Button {
+                            objectName: "nobutton"
+                            text: "Not yet"
+                        },
+                        Button {
+                            id: saveMap
+                            objectName: "yesbutton"
+                            text: "Save"
+                            glyph: "save"
+                            primary: true
+                        }
+                    ]
+                }
+            }
         }
     ]
 }
