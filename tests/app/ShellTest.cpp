@@ -68,7 +68,7 @@ TEST_F(Shell, RecoveryDropsEndStepsAndClosesDialogs)
     app.press("subject2.deletesubject");
     app.advance(500ms);
     tap("crashed");
-    EXPECT_EQ(app.get("deletemessage").x, 1000);
+    EXPECT_FALSE(app.has("deletemessage") && inView("deletemessage"));
     EXPECT_FALSE(app.isBlocked());
 }
 
@@ -83,7 +83,7 @@ TEST_F(Shell, AReplyToAnEarlierVisitIsDropped)
     service.restore("interestingfact.php");
     QTest::qWait(100);
     app.settle();
-    EXPECT_FALSE(inView("factviewer"));
+    EXPECT_FALSE(app.has("factviewer")) << "the fact came to the visit before";
 }
 
 TEST_F(Shell, AScreenThatLeavesHearsNothingMoreAndIsTakenApartAfterAFrameWithNothingMoving)

@@ -27,14 +27,7 @@ void restrictFields(const Dialog& form, const CharacterSet& subjectCharacters)
 
 void GroupEditing::enter()
 {
-    restrictFields(dialog("addnewsubject"), "0-9A-Z");
-    restrictFields(dialog("editsubject"), "A-Z");
-    restrictFields(dialog("edittutor"), "A-Z");
-
     button("addtolist.addsubject").arm({this, &GroupEditing::addsubjectbuttonpress});
-    button("addnewsubject.subjectsubmit").arm({this, &GroupEditing::subjectsubmitbuttonpress});
-    button("editsubject.savesubject").arm({this, &GroupEditing::saveSubjectGroup});
-    button("edittutor.savesubject").arm({this, &GroupEditing::saveTutorGroup});
     button("tutor1.edittutor").arm({this, &GroupEditing::tutor1editbuttonpress});
     for (int slot = 1; slot <= GroupSlots::count; ++slot) {
         const Panel row = panel(numbered("subject", slot));
@@ -43,8 +36,21 @@ void GroupEditing::enter()
     }
 }
 
+void GroupEditing::buildDialogs()
+{
+    if (!buildOnce("hasGroupDialogs"))
+        return;
+    restrictFields(dialog("addnewsubject"), "0-9A-Z");
+    restrictFields(dialog("editsubject"), "A-Z");
+    restrictFields(dialog("edittutor"), "A-Z");
+    button("addnewsubject.subjectsubmit").arm({this, &GroupEditing::subjectsubmitbuttonpress});
+    button("editsubject.savesubject").arm({this, &GroupEditing::saveSubjectGroup});
+    button("edittutor.savesubject").arm({this, &GroupEditing::saveTutorGroup});
+}
+
 void GroupEditing::addsubjectbuttonpress()
 {
+    buildDialogs();
     m_list.makeWay().then([addnewsubject = dialog("addnewsubject")] {
         showGroup(addnewsubject, {});
         addnewsubject.open();
@@ -79,6 +85,7 @@ void GroupEditing::subjecteditbuttonpress(int slot)
 
 void GroupEditing::editingsubject(const Group& group)
 {
+    buildDialogs();
     showGroup(dialog("editsubject"), group);
     overlay().showDimmer();
     dialog("editsubject").open();
@@ -94,6 +101,7 @@ void GroupEditing::tutor1editbuttonpress()
 void GroupEditing::onLoginCompleteedit(const ListReply& tutorGroup)
 {
     const QString year = tutorGroup.integer(1) == 0 ? "" : tutorGroup.at(1);
+    buildDialogs();
     showGroup(dialog("edittutor"), {.subject = "TUTOR", .className = tutorGroup.at(0), .year = year});
     overlay().showDimmer();
     dialog("edittutor").open();
@@ -132,6 +140,7 @@ void GroupEditing::subjectdeletebuttonpress(int slot)
     if (group.subject.isEmpty())
         return;
 
+    buildDialogs();
     const Dialog deletemessage = dialog("deletemessage");
     deletemessage.text("deletetitle").setValue("DELETING A GROUP");
     deletemessage.text("deleteprompt")

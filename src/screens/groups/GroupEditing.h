@@ -13,6 +13,8 @@ public:
     void editingsubject(const Group& group);
 
 private:
+    /// Builds the three group forms and the question before a delete, once in a visit.
+    void buildDialogs();
     void addsubjectbuttonpress();
     void subjectsubmitbuttonpress();
     void closeAddDialog();

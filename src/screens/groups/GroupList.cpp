@@ -36,7 +36,6 @@ void GroupList::entersubjectlist()
     extras.button("importantdates").arm({this, &GroupList::leaveFor, ScreenId::importantdates});
     extras.button("interestingfacts").arm({this, &GroupList::interestingfactsbuttonpress});
     extras.button("passwordfinder").arm({&m_passwordFinder, &StudentSearch::open});
-    dialog("factviewer").closeOn("factdone", [this] { hidebusyoverlay(); });
     button("logout.logoutbutton").arm({this, &GroupList::logoutbuttonpress});
 }
 
@@ -95,6 +94,8 @@ void GroupList::interestingfactsbuttonpress()
 
 void GroupList::onLoginCompleteinterestingfact(const QString& fact)
 {
+    if (buildOnce("hasFact"))
+        dialog("factviewer").closeOn("factdone", [this] { hidebusyoverlay(); });
     text("factviewer.factcomment").setValue(fact);
     dialog("factviewer").open();
 }

@@ -4,7 +4,10 @@ import Ui
 ScreenLayout {
     id: screen
 
-    // Set when the password finder is first opened, which builds it.
+    // Each dialog but signing out is built when it is first wanted.
+    property bool hasGroupDialogs: false
+    property bool hasProfile: false
+    property bool hasFact: false
     property bool hasStudentSearch: false
 
     title: "Your groups"
@@ -136,34 +139,43 @@ ScreenLayout {
     NextBar {}
 
     dialogs: [
-        GroupDialog {
-            objectName: "addnewsubject"
-            title: "Add a class"
-            note: "To go back without adding, leave a field empty."
-            buttonName: "subjectsubmit"
-            buttonText: "Done"
-        },
-        GroupDialog {
-            objectName: "editsubject"
-            title: "Edit this group"
-            note: "A group opens once its year group is set. Save to go back."
-        },
-        GroupDialog {
-            objectName: "edittutor"
-            title: "Edit your tutor group"
-            isSubjectFixed: true
-            note: "A group opens once its year group is set. Save to go back."
-        },
-        ConfirmDialog {
-            objectName: "deletemessage"
-            titleName: "deletetitle"
-            questionName: "deleteprompt"
+        Loader {
+            active: screen.hasGroupDialogs
 
-            Label {
-                objectName: "deletesubject"
-                width: parent.width
-                font.pixelSize: Theme.largeText
-                strong: true
+            sourceComponent: Item {
+                GroupDialog {
+                    objectName: "addnewsubject"
+                    title: "Add a class"
+                    note: "To go back without adding, leave a field empty."
+                    buttonName: "subjectsubmit"
+                    buttonText: "Done"
+                }
+
+                GroupDialog {
+                    objectName: "editsubject"
+                    title: "Edit this group"
+                    note: "A group opens once its year group is set. Save to go back."
+                }
+
+                GroupDialog {
+                    objectName: "edittutor"
+                    title: "Edit your tutor group"
+                    isSubjectFixed: true
+                    note: "A group opens once its year group is set. Save to go back."
+                }
+
+                ConfirmDialog {
+                    objectName: "deletemessage"
+                    titleName: "deletetitle"
+                    questionName: "deleteprompt"
+
+                    Label {
+                        objectName: "deletesubject"
+                        width: parent.width
+                        font.pixelSize: Theme.largeText
+                        strong: true
+                    }
+                }
             }
         },
         ConfirmDialog {
@@ -175,8 +187,14 @@ ScreenLayout {
             yesGlyph: "logout"
             destructive: false
         },
-        ProfileDialog { objectName: "editprofile" },
-        FactViewer { objectName: "factviewer" },
+        Loader {
+            active: screen.hasProfile
+            sourceComponent: ProfileDialog { objectName: "editprofile" }
+        },
+        Loader {
+            active: screen.hasFact
+            sourceComponent: FactViewer { objectName: "factviewer" }
+        },
         Loader {
             active: screen.hasStudentSearch
 

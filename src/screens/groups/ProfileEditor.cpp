@@ -2,16 +2,18 @@
 
 void ProfileEditor::enter()
 {
-    editprofile().field("centreid").restrict("0-9A-Z");
-    editprofile().field("userid").restrict("A-Z");
-    editprofile().field("updatepassword").restrict("0-9A-Z");
-
     button("edityourprofile").arm({this, &ProfileEditor::edityourprofilebuttonpress});
-    editprofile().button("saveprofile").arm({this, &ProfileEditor::saveprofilebuttonpress});
 }
 
 void ProfileEditor::edityourprofilebuttonpress()
 {
+    // Built before the list moves, so that no frame of its slide waits for it.
+    if (buildOnce("hasProfile")) {
+        editprofile().field("centreid").restrict("0-9A-Z");
+        editprofile().field("userid").restrict("A-Z");
+        editprofile().field("updatepassword").restrict("0-9A-Z");
+        editprofile().button("saveprofile").arm({this, &ProfileEditor::saveprofilebuttonpress});
+    }
     m_list.makeWay().then({this, &ProfileEditor::loadProfile});
     button("edityourprofile").slide(-1, -801);
 }
