@@ -75,10 +75,14 @@ Item {
         lineHeight: 16
     }
 
+    // A nought is muted. Before the plan comes a count is empty, and has the nought's font, which most counts
+    // keep: each change of font lays the text out again.
     component Count: DeskText {
+        readonly property bool isNought: text === "" || text === "0"
+
         width: 19
         elide: Text.ElideRight
-        color: text === "0" ? Theme.muted : Theme.redInk
-        font: text === "0" ? Theme.deskCaptionFont : Theme.deskFont
+        color: isNought ? Theme.muted : Theme.redInk
+        font: isNought ? Theme.deskCaptionFont : Theme.deskFont
     }
 }
