@@ -68,7 +68,7 @@ TEST_F(Shell, RecoveryDropsEndStepsAndClosesDialogs)
     app.press("subject2.deletesubject");
     app.advance(500ms);
     tap("crashed");
-    EXPECT_FALSE(app.has("deletemessage") && inView("deletemessage"));
+    EXPECT_FALSE(shows("deletemessage"));
     EXPECT_FALSE(app.isBlocked());
 }
 

@@ -208,7 +208,7 @@ TEST_F(SeatingPlanTest, AClearedDeskOfAFullClassShowsNothing)
     app.press(body(1));
     for (const char* part : {".nameseat", ".seatcurrent", ".seattarget"})
         EXPECT_EQ(text(seat(1) + part), "");
-    EXPECT_FALSE(inView(seat(1) + ".PP"));
+    EXPECT_FALSE(shows(seat(1) + ".PP"));
     EXPECT_EQ(picture(seat(1) + ".gender"), 1);
     EXPECT_EQ(picture(body(1)), 1);
 }

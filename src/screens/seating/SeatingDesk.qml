@@ -11,6 +11,8 @@ Item {
     required property int index
     // Whether the plan's students have been placed.
     property bool isFilled: false
+    // Whether the student has any of the four flags.
+    property bool hasFlags: false
 
     objectName: "seat" + (index + 1)
     x: 438
@@ -104,18 +106,23 @@ Item {
         text: picture === 1 ? "" : picture === 2 ? "male" : "female"
     }
 
-    Row {
+    // Built only for a student with a flag: most students have none.
+    Loader {
         x: -44
         y: 16
-        spacing: Theme.line
-        // All four at once are a little wider than the desk.
-        scale: Math.min(1, (Theme.deskWidth / 2 - Theme.thickLine - x) / width)
-        transformOrigin: Item.Left
+        active: desk.hasFlags
 
-        Badge { objectName: "EAL" }
-        Badge { objectName: "SEN" }
-        Badge { objectName: "FSM" }
-        Badge { objectName: "PP" }
+        sourceComponent: Row {
+            spacing: Theme.line
+            // All four at once are a little wider than the desk.
+            scale: Math.min(1, (Theme.deskWidth / 2 - Theme.thickLine + 44) / width)
+            transformOrigin: Item.Left
+
+            Badge { objectName: "EAL" }
+            Badge { objectName: "SEN" }
+            Badge { objectName: "FSM" }
+            Badge { objectName: "PP" }
+        }
     }
 
     // Up to the icons, with a pixel to spare.
@@ -125,7 +132,7 @@ Item {
         elide: Text.ElideRight
     }
 
-    // Built only once the student has the flag: most students have none.
+    // Built only once the student has the flag.
     component Badge: Loader {
         id: badge
 

@@ -2,6 +2,9 @@
 
 #include "platform/Pointer.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 constexpr double restingX = 4.7;
@@ -123,7 +126,9 @@ void SeatingPlan::fillDesk(int desk) const
     drawn.text("seatcurrent").setValue(face.current);
     drawn.text("seattarget").setValue(face.target);
     drawn.panel("gender").setPicture(int(face.gender));
-    for (int flag = 0; flag < Seating::flagCount; ++flag)
+    const bool hasFlags = std::ranges::any_of(face.flags, std::identity());
+    drawn.set("hasFlags", hasFlags);
+    for (int flag = 0; hasFlags && flag < Seating::flagCount; ++flag)
         drawn.panel(QString(Seating::toolNames[flag]).toUpper()).setVisible(face.flags[flag]);
 
     const bool isGraded = !isTutorGroup(state().subjectfocus);
