@@ -29,10 +29,6 @@ void StudentOverview::enterstudentoverview()
     for (int row = 1; row <= OverviewGrid::rows; ++row)
         m_grid.cell(row, ks2Column).onEdit({this, &StudentOverview::shareKs2Of, row});
 
-    for (const char* name : {"subjectadd", "classadd"})
-        addnewsubject2().field(name).restrict("0-9A-Z");
-    addnewsubject2().button("subjectsubmit2").arm({this, &StudentOverview::posubjectsubmitbuttonpress});
-
     m_grid.enter({.load = {this, &StudentOverview::retrieveall},
                   .save = {this, &StudentOverview::saveperformanceoverviewbuttonpress},
                   .leave = {this, &StudentOverview::leave}});
@@ -73,6 +69,12 @@ void StudentOverview::showKs2(const QString& ks2)
 
 void StudentOverview::poaddsubjectbuttonpress()
 {
+    // Built before the grid moves, so that no frame of its slide waits for it.
+    if (buildOnce("hasAddSubject")) {
+        for (const char* name : {"subjectadd", "classadd"})
+            addnewsubject2().field(name).restrict("0-9A-Z");
+        addnewsubject2().button("subjectsubmit2").arm({this, &StudentOverview::posubjectsubmitbuttonpress});
+    }
     m_grid.listPanel().slideOut(Side::left);
     showbusyoverlay();
     for (const char* name : {"subjectadd", "classadd"})

@@ -2,6 +2,11 @@ import QtQuick
 import Ui
 
 ScreenLayout {
+    id: screen
+
+    // Set when a subject is first added, which builds its dialog.
+    property bool hasAddSubject: false
+
     title: "Student overview"
     subtitle: group
 
@@ -46,29 +51,33 @@ ScreenLayout {
 
     NextBar {}
 
-    dialogs: Dialog {
-        objectName: "addnewsubject2"
-        title: "Add a subject"
-        note: "Leave both fields empty to cancel."
+    dialogs: Loader {
+        active: screen.hasAddSubject
 
-        Field {
-            objectName: "subjectadd"
-            caption: "Subject"
-            defaultButton: submit
-        }
+        sourceComponent: Dialog {
+            objectName: "addnewsubject2"
+            title: "Add a subject"
+            note: "Leave both fields empty to cancel."
 
-        Field {
-            objectName: "classadd"
-            caption: "Class"
-            defaultButton: submit
-        }
+            Field {
+                objectName: "subjectadd"
+                caption: "Subject"
+                defaultButton: submit
+            }
 
-        actions: Button {
-            id: submit
-            objectName: "subjectsubmit2"
-            text: "Done"
-            glyph: "check"
-            primary: true
+            Field {
+                objectName: "classadd"
+                caption: "Class"
+                defaultButton: submit
+            }
+
+            actions: Button {
+                id: submit
+                objectName: "subjectsubmit2"
+                text: "Done"
+                glyph: "check"
+                primary: true
+            }
         }
     }
 }
