@@ -108,6 +108,7 @@ Item {
 
     // Built only for a student with a flag: most students have none.
     Loader {
+        id: flags
         x: -44
         y: 16
         active: desk.hasFlags
@@ -115,7 +116,7 @@ Item {
         sourceComponent: Row {
             spacing: Theme.line
             // All four at once are a little wider than the desk.
-            scale: Math.min(1, (Theme.deskWidth / 2 - Theme.thickLine + 44) / width)
+            scale: Math.min(1, (Theme.deskWidth / 2 - Theme.thickLine - flags.x) / width)
             transformOrigin: Item.Left
 
             Badge { objectName: "EAL" }
