@@ -64,6 +64,18 @@ TEST_F(FeedbackHubTest, CountsAnswersAsTheyComeAndListsThemAfterTheStop)
     EXPECT_FALSE(inView(row(3, "studentname")));
 }
 
+TEST_F(FeedbackHubTest, AfterTheStopTheHubIsLeftOnlyForTheResults)
+{
+    openHub();
+    tap("feedbackoption.abcdpad");
+    app.press("waitingmessage.nobutton");
+    app.advance(500ms);
+    ASSERT_FALSE(app.isBlocked());
+    app.press("feedbackback");
+    app.settle();
+    EXPECT_EQ(app.screen(), int(ScreenId::resultspage)) << "only the results' back resets the collection";
+}
+
 TEST_F(FeedbackHubTest, TheCountThatIsOutAtTheStopIsTheLastAndStillCounts)
 {
     openHub();
