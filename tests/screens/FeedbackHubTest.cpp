@@ -99,6 +99,7 @@ TEST_F(FeedbackHubTest, ACollectionWithoutACountDoesNotUseTheTotalOfTheOneBefore
     tap("feedbackoption.writtenpad");
     EXPECT_FALSE(isPolling()) << "a short reply ends the poll";
     tap("waitingmessage.nobutton");
+    EXPECT_EQ(text("resultsregister.emptynotice"), "No answers to show") << "nobody may have logged in";
     EXPECT_TRUE(inView("resultsregister.emptynotice"));
     tap("studentback");
     EXPECT_EQ(service.last("resetresults2.php").at("total"), "0");
