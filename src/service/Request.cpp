@@ -34,6 +34,12 @@ Request& Request::onStatus(Callback<const QString&> step)
     });
 }
 
+Request& Request::onAnyStatus(Callback<const QString&> step)
+{
+    return onBody(
+        [step](const QByteArray& body) { step(Form::decode(body).value(u"success").value_or("")); });
+}
+
 Request& Request::onDone(Step step)
 {
     return onStatus([step](const QString& success) {

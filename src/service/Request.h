@@ -18,6 +18,8 @@ public:
 
     /// A reply with `success`, whatever its value.
     Request& onStatus(Callback<const QString&> step);
+    /// Any reply, as its `success`: empty where it has none.
+    Request& onAnyStatus(Callback<const QString&> step);
     /// A reply whose `success` is exactly "true".
     Request& onDone(Step step);
     /// A reply with `var1`, of at least `minimumSize` items.

@@ -64,6 +64,18 @@ TEST_F(FeedbackHubTest, CountsAnswersAsTheyComeAndListsThemAfterTheStop)
     EXPECT_FALSE(inView(row(3, "studentname")));
 }
 
+TEST_F(FeedbackHubTest, AfterTheStopTheHubIsLeftOnlyForTheResults)
+{
+    openHub();
+    tap("feedbackoption.abcdpad");
+    app.press("waitingmessage.nobutton");
+    app.advance(500ms);
+    ASSERT_FALSE(app.isBlocked());
+    app.press("feedbackback");
+    app.settle();
+    EXPECT_EQ(app.screen(), int(ScreenId::resultspage)) << "only the results' back resets the collection";
+}
+
 TEST_F(FeedbackHubTest, TheCountThatIsOutAtTheStopIsTheLastAndStillCounts)
 {
     openHub();
@@ -87,6 +99,7 @@ TEST_F(FeedbackHubTest, ACollectionWithoutACountDoesNotUseTheTotalOfTheOneBefore
     tap("feedbackoption.writtenpad");
     EXPECT_FALSE(isPolling()) << "a short reply ends the poll";
     tap("waitingmessage.nobutton");
+    EXPECT_EQ(text("resultsregister.emptynotice"), "No answers to show") << "nobody may have logged in";
     EXPECT_TRUE(inView("resultsregister.emptynotice"));
     tap("studentback");
     EXPECT_EQ(service.last("resetresults2.php").at("total"), "0");
@@ -128,12 +141,20 @@ TEST_F(FeedbackHubTest, TheFirstBuzzWinsUntilTheReset)
 TEST_F(FeedbackHubTest, OnlyTheTeachersOwnIdMeansNobodyYet)
 {
     openHub();
-    const std::pair<const char*, const char*> cases[] = {
-        {" 001x", "Waiting for winner"}, {"12", "12"}, {"", ""}};
-    for (const auto& [success, shown] : cases) {
-        service.answerStatus(winner, success);
+    const std::pair<school::Reply, const char*> cases[] = {
+        {school::Reply::status(" 001x"), "Waiting for winner"},
+        {school::Reply::status("12"), "12"},
+        {school::Reply::status(""), ""},
+        {{.contentType = "text/html", .body = "<h1>Not Found</h1>"}, ""},
+        {{.body = "var1=1%2C2"}, ""},
+    };
+    for (const auto& [reply, shown] : cases) {
+        service.answerWith(winner, reply);
         tap("feedbackoption.fastestfingerpad");
-        EXPECT_EQ(result(), shown);
+        const bool waiting = shown == QString("Waiting for winner");
+        EXPECT_EQ(result(), shown) << reply.body;
+        EXPECT_EQ(inView("fastestfinger.fingerreset"), !waiting) << reply.body;
+        EXPECT_EQ(isPolling(), waiting) << reply.body;
         tap("crashed");
     }
 }

@@ -25,13 +25,14 @@ Request FastestFinger::rocknroll()
 {
     qDebug("Checking for winner");
     return request("feedbackfastchecking2.php", state().groupAndCentreForm())
-        .onStatus({this, &FastestFinger::onLoginCompletefastlogin})
+        .onAnyStatus({this, &FastestFinger::onLoginCompletefastlogin})
         .onFailure({this, &FastestFinger::onFinishloaderfastloginerror});
 }
 
 void FastestFinger::onLoginCompletefastlogin(const QString& success)
 {
-    // Until somebody has buzzed, the service answers with the teacher's own id.
+    // Until somebody has buzzed, the service answers with the teacher's own id. Anything else ends the wait
+    // and is shown as it came; a reply with no status at all, such as an error page, shows as an empty one.
     const auto id = leadingInteger(success);
     if (id && id == leadingInteger(state().iduser))
         return m_poll.repeat();

@@ -5,6 +5,8 @@ Dialog {
     id: contest
 
     readonly property bool won: go.shown
+    // A reply that ends the wait without a name is shown as it came, empty; say so rather than crown nobody.
+    readonly property bool nameless: won && result.text === ""
 
     title: "Fastest finger"
 
@@ -17,15 +19,15 @@ Dialog {
         width: parent.width
         height: 176
         radius: Theme.radius
-        color: contest.won ? Theme.greenFill : Theme.page
+        color: contest.won && !contest.nameless ? Theme.greenFill : Theme.page
 
         Icon {
             id: icon
             anchors.horizontalCenter: parent.horizontalCenter
             y: Theme.padding
             size: Theme.largeIcon
-            glyph: contest.won ? "emoji_events" : "hourglass_empty"
-            color: result.color
+            glyph: contest.nameless ? "help_outline" : contest.won ? "emoji_events" : "hourglass_empty"
+            color: contest.won && !contest.nameless ? Theme.greenInk : Theme.muted
         }
 
         Label {
@@ -40,6 +42,16 @@ Dialog {
             font.pixelSize: contest.won ? Theme.hugeText : Theme.titleText
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Theme.bodyText
+            strong: true
+        }
+
+        Label {
+            anchors.fill: result
+            visible: contest.nameless
+            horizontalAlignment: Text.AlignHCenter
+            text: "No name came back"
+            color: Theme.muted
+            font.pixelSize: Theme.titleText
             strong: true
         }
     }

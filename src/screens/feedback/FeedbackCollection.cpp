@@ -39,6 +39,9 @@ void FeedbackCollection::showCounts(const QString& total, const QString& answere
 void FeedbackCollection::waitingcancelbuttonpress()
 {
     m_poll.stop();
+    // The collection ends only through the results, whose back resets it: the hub's back would leave it
+    // standing, and the next collection would open on its answers.
+    button("feedbackback").lock();
     overlay().hideDimmer().then([this] {
         showbusyoverlay();
         moveTo(ScreenId::resultspage);

@@ -8,7 +8,7 @@ ScreenLayout {
     BackButton { objectName: "studentback" }
 
     AnswerList {
-        emptyText: "Nobody was logged in"
+        emptyText: "No answers to show"
         emptyAdvice: "Students log in and answer on their own devices."
     }
 
