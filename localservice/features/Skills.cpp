@@ -98,13 +98,15 @@ Reply analyse(Call& call)
 
 Reply listByColour(Call& call)
 {
-    constexpr int registerRows = 32;
+    constexpr std::size_t registerRows = 32;
 
     const Group group = groupInCentre(call, "centreid");
     const auto place = call.number("ragnumber", 1, skillCount * colourCount) - 1;
     const auto names = namesByColour(call.db, roster(call.db, group),
                                      tests.ofGroup(call, group, "testnumber"), place / colourCount + 1);
-    return Reply::list(List().add(names.at(place % colourCount)).padTo(registerRows));
+    const auto& coloured = names.at(place % colourCount);
+    return Reply::list(
+        List().add(std::span(coloured).first(std::min(coloured.size(), registerRows))).padTo(registerRows));
 }
 
 void rateSkill(Call& call)

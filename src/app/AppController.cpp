@@ -60,8 +60,9 @@ void AppController::arrive()
             std::ranges::for_each(m_signInResets, &Step::operator());
         if (!entry.layout.isEmpty()) {
             m_state.crashednumber = entry.recoveryCode;
-            m_visit = std::make_unique<Visit>(m_display, layoutAddress(entry),
-                                              QVariantMap{{"group", m_state.groupCaption()}});
+            m_visit = std::make_unique<Visit>(
+                m_display, layoutAddress(entry),
+                QVariantMap{{"group", m_state.groupCaption()}, {"subject", m_state.subjectfocus}});
         }
         entry.enter();
     }

@@ -4,6 +4,8 @@ import QtQuick
 Item {
     // The group in focus, as a subtitle: "MATHS 10A".
     property string group
+    // Its subject alone, for what the subject's classes share: "MATHS".
+    property string subject
     property alias title: title.text
     property alias subtitle: subtitle.text
     property alias dialogs: dialogLayer.data
@@ -13,6 +15,9 @@ Item {
     height: Theme.displaySize
 
     BarTitle { id: title }
-    BarSubtitle { id: subtitle }
+    BarSubtitle {
+        id: subtitle
+        objectName: "subtitle"
+    }
     Item { id: dialogLayer }
 }

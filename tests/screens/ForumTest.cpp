@@ -42,6 +42,7 @@ TEST_F(ForumTest, PagesThroughTheTopicsAndBackToTheHub)
 {
     EXPECT_EQ(text(topic(4, "importantsubject")), "PYTHAGORAS");
     EXPECT_EQ(text(topic(4, "importantcreator")), "Created by: COLLEAGUE");
+    EXPECT_EQ(text("subtitle"), "MATHS") << "the subject's topics, not only 10A's";
 
     tap("forward.forwardbutton");
     EXPECT_EQ(service.last("forumget2.php").at("datenumber8"), "16");
@@ -108,6 +109,7 @@ TEST_F(ForumTest, PagesThroughTheAnswersAndShowsOne)
 {
     tap(topic(1, "openforum"));
     EXPECT_EQ(text("pagenumber"), "Screen 1");
+    EXPECT_EQ(text("hideheader.subtitle"), "MATHS");
     EXPECT_FALSE(inView("resultsregister.graphresponsesa"));
     tap(row(1, "highlightstudent"));
     EXPECT_EQ(text("forumviewer.ownercomment"), "ADAMSK");

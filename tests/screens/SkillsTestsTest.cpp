@@ -165,7 +165,7 @@ TEST_F(SkillsTestsTest, ATotalOpensTheStudentsWhoseLatestRatingItCounts)
     EXPECT_FALSE(app.isBlocked());
 }
 
-TEST_F(SkillsTestsTest, ARegisterOfMoreThan32SaysHowManyItLeavesOut)
+TEST_F(SkillsTestsTest, ARegisterHolds32NamesAndNoMore)
 {
     service.sql("UPDATE skill_ratings SET colour = 3 WHERE skill = (SELECT s.id FROM test_skills s"
                 " JOIN assessments a ON a.id = test WHERE title = 'CIRCUITS' AND number = 1)");
@@ -175,12 +175,8 @@ TEST_F(SkillsTestsTest, ARegisterOfMoreThan32SaysHowManyItLeavesOut)
 
     tap(analysis("green1"));
     EXPECT_TRUE(inView(student(32)));
-    EXPECT_EQ(text("ragregister.overflownotice"),
-              "The first 32 are shown. 4 more students are on green for this skill.");
-
-    tap("ragregister.savesubject");
-    tap(analysis("green2"));
-    EXPECT_FALSE(inView("ragregister.overflownotice"));
+    EXPECT_EQ(service.list("ragregisterb.php", service.last("ragregisterb.php")).size(), 32);
+    EXPECT_FALSE(app.has("ragregister.overflownotice"));
 }
 
 TEST_F(SkillsTestsTest, SkillTextsStayOnTheirLines)

@@ -1,5 +1,8 @@
+#include "app/AppController.h"
 #include "platform/Items.h"
 #include "support/ScreenTest.h"
+
+#include <QQuickItem>
 
 namespace {
 
@@ -161,6 +164,30 @@ TEST_F(TimetableTest, TheWeekChangesWhileTheRowsAreAway)
     EXPECT_GT(app.get("period6").x, 5);
     app.advance(100ms);
     EXPECT_NEAR(app.get("period6").x, 4.2, 0.01);
+}
+
+TEST_F(TimetableTest, ARoomShowsWholeInItsCell)
+{
+    const QString rooms[] = {"R1",
+                             "SCIENCE LAB 3",
+                             "HUMANITIESBLOCKROOM14",
+                             "SPORTS HALL CHANGING ROOM B",
+                             "MUSIC PRACTICE ROOM 12 UPSTAIRS",
+                             QString(120, 'W')};
+    QStringList reply = numberedReply("1", "6", "1");
+    for (int period = 1; const QString& room : rooms)
+        reply[3 + 84 + period++ - 1] = room;
+    open(reply);
+
+    for (int period = 1; const QString& room : rooms) {
+        const QString path = QString("period%1.periodmon.room").arg(period++);
+        EXPECT_EQ(text(path), room);
+        const QQuickItem& shown = *findItem(app.app().display().stage().quickItem(), path);
+        const QQuickItem& face = *shown.parentItem();
+        EXPECT_LE(shown.y() + shown.property("contentHeight").toReal(), face.height()) << room.toStdString();
+        EXPECT_GE(shown.y(), 0) << room.toStdString();
+        EXPECT_EQ(shown.property("truncated").toBool(), room.size() > 100) << room.toStdString();
+    }
 }
 
 TEST_F(TimetableTest, TheEditorChangesOneCellOfTheWeekInView)

@@ -96,13 +96,34 @@ TEST_F(TutorRecordTest, ShieldsShowOnlyThisTuteesCountsAboveZero)
     for (int shield = 1; const int expected : {2, 1, 4, 1, 6, 7, 1, 9, 1})
         EXPECT_EQ(picture(numbered("rewards.shield", shield++)), expected);
     EXPECT_EQ(text("rewards.timetablecount"), "50");
-    EXPECT_EQ(text("rewards.homeworkcount"), "0");
+    EXPECT_EQ(text("rewards.homeworkcount"), "");
     EXPECT_FALSE(inView("rewards.homeworkcount"));
+    EXPECT_EQ(text("rewards.subjectrecordcount"), "x");
+    EXPECT_FALSE(inView("rewards.subjectrecordcount"));
     EXPECT_TRUE(inView("rewards.revisioncardcount"));
 
     service.answerList("rewardcollection.php", QStringList(9, "1000000000"));
     tap("crashed");
     EXPECT_EQ(text("rewards.current"), "ADAMSK: 9000000000 points");
+}
+
+TEST_F(TutorRecordTest, ACountShowsAsReceivedWhileThePointsReadItAsAWholeNumber)
+{
+    const QStringList counts{"1", "2000000001", "007", " 4", "98765432109876543210", "1e3", "-2", "0", "9x"};
+    service.answerList("rewardcollection.php", counts);
+    openTutorRecord();
+    tap("tutorrecord.tutorshield");
+    EXPECT_EQ(text("rewards.current"), "ADAMSK: 2000000020 points");
+
+    const char* const fields[] = {"homeworkcount",     "tutorrecordcount", "subjectrecordcount",
+                                  "revisioncardcount", "targetcount",      "websitecount",
+                                  "triumphcount",      "datecount"};
+    for (int slot = 1; const char* field : fields) {
+        const QString path = QString("rewards.") + field;
+        EXPECT_EQ(text(path), counts[slot]) << field;
+        EXPECT_EQ(inView(path), slot != 6 && slot != 7) << field;
+        ++slot;
+    }
 }
 
 } // namespace

@@ -17,7 +17,10 @@ ScreenLayout {
         height: Theme.barHeight
 
         BarTitle { text: "Forum answers" }
-        BarSubtitle { text: screen.group }
+        BarSubtitle {
+            objectName: "subtitle"
+            text: screen.subject
+        }
     }
 
     AnswerList {

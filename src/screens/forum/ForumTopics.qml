@@ -3,7 +3,7 @@ import Ui
 
 ScreenLayout {
     title: "Class forum"
-    subtitle: group
+    subtitle: subject
 
     BackButton { objectName: "dateback" }
 

@@ -28,7 +28,7 @@ void Rewards::onLoginCompletereward(const ListReply& counts)
     for (int shield = 1; shield <= std::ssize(countNames); ++shield) {
         const int count = counts.integer(shield - 1).value_or(0);
         points += count;
-        showShield(shield, count);
+        showShield(shield, count, counts.at(shield - 1));
     }
     rewards().text("current").setValue(state().studenthighlightedb + ": " + QString::number(points) +
                                        " points");
@@ -37,7 +37,7 @@ void Rewards::onLoginCompletereward(const ListReply& counts)
     rewards().slide(awayX, restingX);
 }
 
-void Rewards::showShield(int shield, int count) const
+void Rewards::showShield(int shield, int count, const QString& received) const
 {
     const bool isEarned = count > 0;
     rewards().panel(numbered("shield", shield)).setPicture(isEarned ? shield + 1 : 1);
@@ -45,7 +45,7 @@ void Rewards::showShield(int shield, int count) const
     const Text figure = rewards().text(countNames.at(shield - 1));
     figure.setVisible(isEarned);
     if (shield != timetableShield)
-        figure.setValue(QString::number(count));
+        figure.setValue(received);
     else if (isEarned)
         figure.setValue("50"); // whatever it adds to the points
 }

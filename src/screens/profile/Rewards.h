@@ -11,7 +11,8 @@ public:
 
 private:
     void onLoginCompletereward(const ListReply& counts);
-    void showShield(int shield, int count) const;
+    /// `count` is the figure read from the text `received`, which is what the shield shows.
+    void showShield(int shield, int count, const QString& received) const;
     void shieldbackbuttonpress();
 
     Panel rewards() const { return panel("rewards"); }

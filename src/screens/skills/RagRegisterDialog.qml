@@ -6,8 +6,6 @@ Dialog {
     id: register
 
     property int picture: 1
-    // Names past the 32 rows, which the register cannot show.
-    property int unlisted: 0
     readonly property string colourName: ["", "red", "amber", "green"][picture - 1]
     readonly property int restingX: 12
 
@@ -69,16 +67,6 @@ Dialog {
             glyph: "groups"
             text: "Nobody is on " + register.colourName + " for this skill"
         }
-    }
-
-    Paragraph {
-        objectName: "overflownotice"
-        visible: register.unlisted > 0
-        text: "The first 32 are shown. " + register.unlisted
-              + (register.unlisted === 1 ? " more student is" : " more students are") + " on "
-              + register.colourName + " for this skill."
-        color: Theme.amberInk
-        strong: true
     }
 
     actions: Button {

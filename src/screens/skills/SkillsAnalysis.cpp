@@ -89,11 +89,6 @@ void SkillsAnalysis::onLoginCompleteraglist(Rating rating, const ListReply& name
     list.setPicture(rating.colour().picture);
     list.panel("emptynotice").setVisible(isEmpty);
 
-    int unlisted = 0;
-    for (int position = registerRows; position < names.size(); ++position)
-        unlisted += int(!names.at(position).isEmpty());
-    list.set("unlisted", unlisted);
-
     list.unlock();
     list.slide(registerClosedX, registerOpenX);
 }

@@ -74,22 +74,30 @@ Panel {
                     text: `${row.dayNames[cell.index]}, period ${row.period}: ${lesson.text || "free"} ${room.text}`
                 }
 
+                // The lesson and the room are centred together on what the room's lines take.
                 CellText {
                     id: lesson
                     objectName: "subjectname"
-                    y: (face.height - height - (room.text ? room.height : 0)) / 2
+                    y: (face.height - height - (room.text ? room.contentHeight : 0)) / 2
                     font: row.lessonFont
                 }
 
+                // A room of any length: its type shrinks, down to the smallest, until its lines fit the cell.
+                // They stand a little closer than a paragraph's, so that a fourth fits in the smallest cells.
                 CellText {
                     id: room
                     objectName: "room"
                     x: Theme.thickLine
                     y: lesson.y + lesson.height
                     width: face.width - 2 * x
+                    height: face.height - lesson.height - Theme.thickLine
+                    verticalAlignment: Text.AlignTop
                     font: row.roomFont
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: Theme.tinyText
                     wrapMode: Text.Wrap
-                    maximumLineCount: 2
+                    maximumLineCount: undefined
+                    lineHeight: 0.9
                 }
             }
         }
