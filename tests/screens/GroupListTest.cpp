@@ -166,7 +166,8 @@ TEST_F(GroupListTest, TheProfileSavesOnlyWhatCanSignInAgain)
 
     tap("subject2.subject");
     tap("classmenu.myrevision");
-    EXPECT_EQ(service.last("studentnamebb.php").at("centrevalue"), "HILL");
+    EXPECT_EQ(service.last("studentnamebb.php").at("centrevalue"), "DEMO")
+        << "a changed centre counts from the next sign-in";
 }
 
 TEST_F(GroupListTest, AFactStandsCentredInItsBand)
