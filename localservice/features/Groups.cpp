@@ -111,6 +111,12 @@ Reply interestingFact(Call& call)
         "Light from the Sun takes a little over eight minutes to reach the Earth.",
         "The equals sign was first used in 1557, by a Welshman who was tired of writing \"is equal to\".",
         "Cleopatra lived closer in time to the Moon landing than to the building of the Great Pyramid.",
+        "The Greenwich meridian was chosen as the world's prime meridian at a conference in Washington in 1884. "
+        "Twenty-five nations sent delegates: twenty-two voted for Greenwich, San Domingo voted against, and France "
+        "and Brazil abstained. France went on using the Paris meridian for its own maps and clocks until 1911, and "
+        "even then it called its time Paris Mean Time, slowed by nine minutes and twenty-one seconds, rather than "
+        "name Greenwich. The line itself has moved too: the one that satellites use today runs about a hundred "
+        "metres east of the brass strip in the courtyard of the Royal Observatory.",
     };
     teacherOf(call);
     return Reply::status(facts.at(std::random_device()() % facts.size()));

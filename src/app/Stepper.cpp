@@ -2,6 +2,8 @@
 
 #include "service/Numbers.h"
 
+#include <algorithm>
+
 namespace {
 
 QString doConversion2(int value)
@@ -11,9 +13,11 @@ QString doConversion2(int value)
 
 } // namespace
 
-QString Stepper::normalised(const QString& text) const
+QString Stepper::kept(const QString& text) const
 {
-    return stepped(text, 0);
+    const bool isDigits = std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const auto read = leadingInteger(text);
+    return isDigits && read && *read >= lowest && *read <= highest ? text : stepped(text, 0);
 }
 
 QString Stepper::stepped(const QString& text, int step) const

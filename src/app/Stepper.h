@@ -7,8 +7,8 @@ struct Stepper {
     int lowest;
     int highest;
 
-    /// The text as a two-digit value; the lowest when it holds none within the range.
-    QString normalised(const QString& text) const;
+    /// The text as it stands when its digits make a value within the range; else the lowest, in two digits.
+    QString kept(const QString& text) const;
     QString stepped(const QString& text, int step) const;
 
     /// Arms the buttons `stem`down and `stem`up of a dialog to step one of its texts.

@@ -14,6 +14,11 @@ Panel {
     property alias spacing: body.spacing
     property alias actions: actions.data
     default property alias content: body.data
+    // The highest that a card's top stands, clear of the recovery button, and the most that its body may take
+    // for the card to stay centred on the display.
+    readonly property int cardTop: Theme.barHeight - Theme.gap
+    readonly property real bodyRoom: Theme.displaySize - 2 * cardTop - 2 * padding - title.height - foot.height
+                                     - 2 * column.spacing
 
     x: Theme.parked
 
@@ -21,7 +26,7 @@ Panel {
         id: card
         x: (Theme.displaySize - width) / 2
         // Centred, but clear of the recovery button in the top bar.
-        y: Math.max(Theme.barHeight - Theme.gap, Math.round((Theme.displaySize - height) / 2))
+        y: Math.max(dialog.cardTop, Math.round((Theme.displaySize - height) / 2))
         width: dialog.cardWidth
         height: column.height + 2 * dialog.padding
         radius: Theme.largeRadius
@@ -57,6 +62,7 @@ Panel {
             }
 
             Item {
+                id: foot
                 width: parent.width
                 height: Theme.smallGap + Math.max(actions.height, note.height)
 

@@ -83,14 +83,5 @@ Item {
         }
     }
 
-    Rectangle {
-        anchors.right: view.right
-        anchors.rightMargin: Theme.thickLine
-        y: view.y + view.visibleArea.yPosition * view.height
-        width: Theme.tinyGap
-        height: view.visibleArea.heightRatio * view.height
-        radius: width / 2
-        color: Theme.fieldEdge
-        visible: view.interactive
-    }
+    ScrollMark { view: view }
 }

@@ -30,7 +30,7 @@ TEST(Stepper, WrapsAtBothEndsAndKeepsTwoDigits)
     EXPECT_EQ(dayStepper.stepped("10", -1), "09");
     EXPECT_EQ(monthStepper.stepped("12", +1), "01");
     for (const char* outside : {"", "x", "0", "13"})
-        EXPECT_EQ(monthStepper.normalised(outside), "01");
+        EXPECT_EQ(monthStepper.kept(outside), "01");
 }
 
 TEST(BlockedWords, TheLastIsAllowedInAUserIdOnly)

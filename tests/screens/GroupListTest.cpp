@@ -166,16 +166,49 @@ TEST_F(GroupListTest, TheProfileSavesOnlyWhatCanSignInAgain)
 
     tap("subject2.subject");
     tap("classmenu.myrevision");
-    EXPECT_EQ(service.last("studentnamebb.php").at("centrevalue"), "HILL");
+    EXPECT_EQ(service.last("studentnamebb.php").at("centrevalue"), "DEMO")
+        << "a changed centre counts from the next sign-in";
 }
 
-TEST_F(GroupListTest, AFactStandsCentredInItsBand)
+TEST_F(GroupListTest, AFactStandsWholeAboutTheCentreOfItsBandAndScrollsWhereItWouldPassTheScreen)
 {
-    service.answerStatus("interestingfact.php", "<b>Two</b>\nlines, & more");
+    QStringList lines;
+    for (int line = 1; line <= 40; ++line)
+        lines += QString::number(line);
+    double lineHeight = 0;
+    for (const QString& fact : {QString("<b>Two</b>\nlines, & more"), QString("1"), lines.join('\n')}) {
+        service.answerStatus("interestingfact.php", fact.toStdString());
+        tap("editprofileextras.interestingfacts");
+        const auto shown = app.get("factviewer.factcomment");
+        EXPECT_EQ(shown.text, fact);
+        EXPECT_DOUBLE_EQ(shown.y, (339.5 - shown.height) / 2 + 100);
+        EXPECT_TRUE(inView("factviewer.factdone"));
+        if (fact == "1")
+            lineHeight = shown.height;
+        tap("factviewer.factdone");
+    }
+    EXPECT_NEAR(app.get("factviewer.factcomment").height, lines.size() * lineHeight, lineHeight);
+
+    // Too long for the display, it starts at its beginning, below the bar, and dragging brings in its end.
     tap("editprofileextras.interestingfacts");
-    const auto fact = app.get("factviewer.factcomment");
-    EXPECT_EQ(fact.text, "<b>Two</b>\nlines, & more");
-    EXPECT_DOUBLE_EQ(fact.y, (339.5 - fact.height) / 2 + 100);
+    const QString fact = "factviewer.factcomment";
+    const auto edge = [this, &fact](double side) {
+        return app.centreOf(fact).y() + side * app.get(fact).height / 2;
+    };
+    EXPECT_GT(edge(-1), 88);
+    EXPECT_GT(edge(+1), 800);
+    for (int drag = 0; drag < 4; ++drag) {
+        const QPointF start = app.centreOf("factviewer.factdone") - QPointF(0, 100);
+        app.down(start);
+        for (int step = 1; step <= 10; ++step)
+            app.move(start - QPointF(0, 30 * step));
+        app.up(start - QPointF(0, 300));
+        app.settle();
+    }
+    EXPECT_LT(edge(+1), app.centreOf("factviewer.factdone").y() - 22);
+    EXPECT_LT(edge(-1), 0);
+    tap("factviewer.factdone");
+    EXPECT_FALSE(app.isBlocked());
 }
 
 TEST_F(GroupListTest, ThePasswordFinderPagesAndStartsAfreshOnFocus)

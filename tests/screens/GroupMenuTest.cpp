@@ -65,14 +65,19 @@ TEST_F(GroupMenuTest, SetsHomework)
     EXPECT_FALSE(app.isBlocked());
 }
 
-TEST_F(GroupMenuTest, HomeworkOpensOnASoundDate)
+TEST_F(GroupMenuTest, HomeworkKeepsItsDateAsReceivedUnlessItIsNoSoundDate)
 {
     openGroup("MATHS", "10A");
-    for (const auto& [sent, shown] : {std::pair(",06", "01/01"), {"x,06", "01/06"}, {"15,13", "15/01"}}) {
-        service.answerList("homeworknamec.php", {sent, ""});
+    const std::pair<QString, QString> cases[] = {{"5,3", "5/3"},    {"05,03", "05/03"}, {",06", "01/01"},
+                                                 {"x,06", "01/06"}, {"5x,12", "05/12"}, {"15,13", "15/01"}};
+    for (const auto& [received, shown] : cases) {
+        SCOPED_TRACE(received.toStdString());
+        service.answerList("homeworknamec.php", {received, "Read"});
         tap("classmenu.gradebutton.tasksetter");
         EXPECT_EQ(text("homeworkview.homeworkday") + '/' + text("homeworkview.homeworkmonth"), shown);
         tap("homeworkview.submithomework");
+        const Variables sent = service.last("homeworksetter2.php");
+        EXPECT_EQ(QString::fromStdString(sent.at("dueday") + '/' + sent.at("duemonth")), shown);
     }
 }
 

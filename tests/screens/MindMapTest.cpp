@@ -158,10 +158,18 @@ TEST_F(MindMapTest, NoFailureOfASaveCostsTheDrawing)
     using school::Reply;
     openNewMap();
     draw({{100, 100}});
-    for (const Reply& refusal : {Reply::status("false"), Reply::status(""), Reply(), Reply::error(500)}) {
-        service.answerWith("savedpicture2.php", refusal);
+    const QString refused = "mindmapnotsaved", unreached = "errorconnectionmessage";
+    const std::pair<Reply, QString> replies[] = {{Reply::error(500), unreached},
+                                                 {Reply::status("false"), refused},
+                                                 {Reply::status(""), refused},
+                                                 {Reply(), refused}};
+    for (const auto& [reply, notice] : replies) {
+        SCOPED_TRACE(notice.toStdString());
+        service.answerWith("savedpicture2.php", reply);
         saveAs("A");
-        tap("errorconnectionmessage.okbutton");
+        EXPECT_FALSE(inView((notice == refused ? unreached : refused) + ".okbutton"));
+        tap(notice + ".okbutton");
+        EXPECT_FALSE(app.isBlocked());
     }
     EXPECT_EQ(service.count("save_img.php"), 0);
 

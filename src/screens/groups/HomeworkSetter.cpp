@@ -22,8 +22,8 @@ void HomeworkSetter::onLoginCompletehomeworkname(const ListReply& homework)
 {
     const QString day = homework.at(0);
     const QString month = day.isEmpty() ? "" : homework.at(1);
-    homeworkview().text("homeworkday").setValue(dayStepper.normalised(day));
-    homeworkview().text("homeworkmonth").setValue(monthStepper.normalised(month));
+    homeworkview().text("homeworkday").setValue(dayStepper.kept(day));
+    homeworkview().text("homeworkmonth").setValue(monthStepper.kept(month));
     homeworkview().field("homeworktask").setValue(homework.unescaped(2));
 
     showbusyoverlay();

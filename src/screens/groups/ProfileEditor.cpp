@@ -35,9 +35,8 @@ void ProfileEditor::onLoginCompleteprofile1(const ListReply& profile)
 
 void ProfileEditor::saveprofilebuttonpress()
 {
-    const QString centre = editprofile().field("centreid").value();
-    const Form account =
-        Form{{"updatecentreid", centre}}.add(typedIn("editprofile", {"userid", "updatepassword"}));
+    const Form account = Form{{"updatecentreid", editprofile().field("centreid").value()}}.add(
+        typedIn("editprofile", {"userid", "updatepassword"}));
     // With any of the three empty the teacher could never sign in again.
     if (account.hasEmptyValue())
         return;
@@ -45,10 +44,8 @@ void ProfileEditor::saveprofilebuttonpress()
     state().yeargroup = editprofile().field("yeargroup").value();
     showbusyoverlay();
     editprofile().close();
+    // Requests go on naming the centre signed in to: a new one counts from the next sign-in.
     request("checkprofile4.php",
             Form{{"idvalue", state().iduser}}.add(account).add("updateyear", state().yeargroup))
-        .onDone([this, centre] {
-            state().centrevalue = centre;
-            m_list.subjectlistload();
-        });
+        .onDone({&m_list, &GroupSlots::subjectlistload});
 }

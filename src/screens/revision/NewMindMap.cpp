@@ -61,7 +61,7 @@ void NewMindMap::onLoginCompletemindmapsaved4b(const QByteArray& reply)
 {
     const QString baseName = Form::decode(reply).value(u"success").value_or("");
     if (baseName.isEmpty() || baseName == "false")
-        return onError();
+        return onRefused();
 
     mindmapsavedfilename = baseName + ".jpeg";
     uploadPicture();
@@ -84,11 +84,25 @@ void NewMindMap::saved()
     mindmapsavemessage().park();
 }
 
+void NewMindMap::onRefused()
+{
+    qInfo("The service did not take the mind map");
+    giveBoardBack();
+    const Dialog notice = dialog("mindmapnotsaved");
+    notice.closeOn("okbutton", [this] { hidebusyoverlay(); });
+    notice.open();
+}
+
 void NewMindMap::onError()
 {
-    // Recovery would start the board fresh, so there has to be another way back to the drawing.
     qInfo("The mind map could not be saved");
+    giveBoardBack();
+    showNetworkError([this] { hidebusyoverlay(); });
+}
+
+void NewMindMap::giveBoardBack()
+{
+    // Recovery would start the board fresh, so there has to be another way back to the drawing.
     img_mc->showTools();
     mindmapsavemessage().park();
-    showNetworkError([this] { hidebusyoverlay(); });
 }

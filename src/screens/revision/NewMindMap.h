@@ -19,7 +19,9 @@ private:
     void onLoginCompletemindmapsaved4b(const QByteArray& reply);
     void uploadPicture();
     void saved();
+    void onRefused();
     void onError();
+    void giveBoardBack();
 
     Dialog mindmapsavemessage() const { return dialog("mindmapsavemessage"); }
     Field titletext() const { return mindmapsavemessage().field("titletext"); }

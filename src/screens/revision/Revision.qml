@@ -166,6 +166,14 @@ ScreenLayout {
                     }
                 }
 
+                NoticeDialog {
+                    objectName: "mindmapnotsaved"
+                    title: "Mind map not saved"
+                    message: "The school's service did not take this mind map. "
+                             + "Your drawing is still here, so you can save it again."
+                    buttonName: "okbutton"
+                }
+
                 Dialog {
                     objectName: "mindmapsavemessage"
                     title: "Save the mind map"
