@@ -179,6 +179,21 @@ TEST_F(SeatingPlanTest, TheDeskInHandLiesOnTopAndOnlyAReleaseOnItsBodyIsATap)
     EXPECT_EQ(seated(33), listed(2)) << "the keyboard taps too";
 }
 
+TEST_F(SeatingPlanTest, OnlyAGroupCountedEmptySaysThatNobodyIsOnTheRegister)
+{
+    openPlan();
+    for (const auto& [count, isEmpty] : {std::pair("0", true), {"", true}, {"12x", false}, {"none", false}}) {
+        QStringList reply(430);
+        reply[0] = "ANN";
+        reply[33] = count;
+        service.answerList("studentnamec6.php", reply);
+        tap("crashed");
+        EXPECT_FALSE(inView(row(1))) << count;
+        EXPECT_EQ(inView("seatingplan.emptynotice"), isEmpty) << count;
+        EXPECT_TRUE(inView(row(34))) << count;
+    }
+}
+
 TEST_F(SeatingPlanTest, AFingerDragsADeskInASmallWindow)
 {
     openPlan("MATHS", "13F");
