@@ -1,8 +1,5 @@
 #include "app/AppController.h"
-#include "platform/Items.h"
 #include "support/ScreenTest.h"
-
-#include <QQuickItem>
 
 namespace {
 
@@ -23,14 +20,6 @@ struct CadrelTest : ScreenTest {
 
     QString pupil(int row) const { return numbered(m_panel + ".pupil", row); }
     Driver::ItemState part(int row, const QString& name) { return app.get(pupil(row) + '.' + name); }
-
-    /// Where an item is drawn on the display, turned and scaled as it is.
-    QRectF drawnAt(const QString& path)
-    {
-        QQuickItem* const display = app.app().display().stage().quickItem();
-        const QQuickItem* const item = findItem(display, path);
-        return item->mapRectToItem(display, item->boundingRect());
-    }
 
     int rowsShown()
     {

@@ -48,14 +48,6 @@ struct SeatingPlanTest : ScreenTest {
     QPointF position(int desk) { return {app.get(seat(desk)).x, app.get(seat(desk)).y}; }
     int picture(const QString& path) { return app.get(path).picture; }
 
-    /// Where an item is drawn on the display, turned as it is.
-    QRectF drawnAt(const QString& path)
-    {
-        QQuickItem* const display = app.app().display().stage().quickItem();
-        const QQuickItem* const item = findItem(display, path);
-        return item->mapRectToItem(display, item->boundingRect());
-    }
-
     void drag(const QString& path, QPointF to)
     {
         app.down(app.centreOf(path));
