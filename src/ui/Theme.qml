@@ -124,6 +124,9 @@ QtObject {
     readonly property int deskIcon: 16
     readonly property int deskWidth: 100
     readonly property int deskHeight: 70
+    // The seating plan's turning grip, which hangs under a desk.
+    readonly property int deskGripWidth: compactHeight
+    readonly property int deskGripHeight: icon
 
     // The shade of a filled control under the pointer.
     function shaded(fill, control) {

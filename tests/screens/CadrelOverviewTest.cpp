@@ -159,9 +159,10 @@ TEST_F(CadrelTest, PlacesEachTuteeByCountWithMathsAndEnglish)
         const char *count, *maths, *english;
         int picture;
         std::optional<double> x;
-    } cases[] = {{"3", "1", "1", 4, 258.025}, {"", "1", "", 3, 176.5},   {"20", "0", "1.0", 2, 720},
-                 {"10", "", "", 1, 448.25},   {"0", "2", "1", 1, 176.5}, {"few", "0", "0", 1, {}}};
-    QStringList reply = replyOf(321, "6");
+    } cases[] = {{"3", "1", "1", 4, 258.025},  {"", "1", "", 3, 176.5},   {"20", "0", "1.0", 2, 720},
+                 {"10", "", "", 1, 448.25},    {"0", "2", "1", 1, 176.5}, {"few", "0", "0", 1, {}},
+                 {"15", "1", "0", 3, 584.125}, {"21", "1", "1", 4, 720},  {"1e300", "0", "0", 1, 720}};
+    QStringList reply = replyOf(321, "9");
     for (int row = 0; const auto& each : cases) {
         reply[8 * row + 6] = each.count;
         reply[8 * row + 7] = "9";
@@ -171,13 +172,16 @@ TEST_F(CadrelTest, PlacesEachTuteeByCountWithMathsAndEnglish)
     service.answerList("cadreltutor.php", reply);
     openTutorGroup();
 
-    EXPECT_EQ(rowsShown(), 6);
+    EXPECT_EQ(rowsShown(), 9);
     for (int row = 0; const auto& each : cases) {
         SCOPED_TRACE(++row);
         const auto groupdata = part(row, "groupdata");
         EXPECT_EQ(groupdata.picture, each.picture);
         EXPECT_EQ(groupdata.visible, each.x.has_value());
         EXPECT_NEAR(groupdata.x, each.x.value_or(groupdata.x), 1e-6);
+        if (each.x) {
+            EXPECT_TRUE(drawnAt(pupil(row)).contains(drawnAt(pupil(row) + ".groupdata"))) << "whole in view";
+        }
         EXPECT_EQ(part(row, "greaterthanC").text, each.count);
         EXPECT_EQ(part(row, "totalcount").text, "9");
     }

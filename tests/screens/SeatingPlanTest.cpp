@@ -121,7 +121,7 @@ TEST_F(SeatingPlanTest, SavesWhatTheTeacherArrangedAndDropsWhatCameAfter)
     openPlan("MATHS", "13F");
     app.press(row(4));
     EXPECT_EQ(picture(row(4)), 2);
-    drag(body(2), {500.5, 660});
+    drag(body(2), {500.5, 600});
     EXPECT_EQ(picture(row(4)), 1) << "the release seats the student";
     for (const QString tool : {"seatingplan.sen", "seatingplan.girl"}) {
         app.press(tool);
@@ -129,7 +129,7 @@ TEST_F(SeatingPlanTest, SavesWhatTheTeacherArrangedAndDropsWhatCameAfter)
         app.press(seat(2) + ".nameseat");
         EXPECT_EQ(picture(tool + "behind"), 1);
     }
-    drag(seat(2) + ".rotateseat", {400, 660});
+    drag(seat(2) + ".rotateseat", {400, 600});
 
     const Variables saved = save();
     EXPECT_EQ(saved.size(), 333u);
@@ -145,7 +145,7 @@ TEST_F(SeatingPlanTest, SavesWhatTheTeacherArrangedAndDropsWhatCameAfter)
     app.settle();
     tap("classmenu.seatingplan");
     EXPECT_EQ(seated(2), listed(4));
-    EXPECT_EQ(position(2), QPointF(500.5, 660));
+    EXPECT_EQ(position(2), QPointF(500.5, 600));
     EXPECT_EQ(app.get(seat(2)).rotation, 450);
     EXPECT_TRUE(inView(seat(2) + ".SEN"));
     EXPECT_FALSE(inView(seat(2) + ".EAL"));
@@ -179,6 +179,43 @@ TEST_F(SeatingPlanTest, TheDeskInHandLiesOnTopAndOnlyAReleaseOnItsBodyIsATap)
     EXPECT_EQ(seated(33), listed(2)) << "the keyboard taps too";
 }
 
+TEST_F(SeatingPlanTest, ADeskAndItsGripStayInTheRoomAtEveryEdgeAndTurn)
+{
+    openPlan("PHYSICS", "11B");
+    const QRectF room = drawnAt("seatingplan.room");
+    drag(body(3), {300, 300});
+    for (const QPointF edge : {QPointF(-1000, 300), {5000, 300}, {300, -1000}, {300, 5000}, {-1000, 5000}}) {
+        for (const QPointF way : {QPointF(0, 1), {0, -1}, {-1, 0}, {1, 0}, {M_SQRT1_2, M_SQRT1_2}}) {
+            SCOPED_TRACE(testing::Message() << "towards " << edge.x() << ", " << edge.y() << ", turned to "
+                                            << way.x() << ", " << way.y());
+            drag(seat(3) + ".rotateseat", position(3) + 100 * way);
+            drag(body(3), edge);
+            EXPECT_TRUE(room.contains(drawnAt(body(3))));
+            EXPECT_TRUE(room.contains(drawnAt(seat(3) + ".rotateseat")));
+            for (const QPointF turned : {QPointF(1, 0), {-M_SQRT1_2, M_SQRT1_2}, {0, -1}}) {
+                drag(seat(3) + ".rotateseat", position(3) + 100 * turned);
+                EXPECT_TRUE(room.contains(drawnAt(seat(3) + ".rotateseat")))
+                    << "then turned to " << turned.x() << ", " << turned.y();
+            }
+        }
+    }
+}
+
+TEST_F(SeatingPlanTest, OnlyAGroupCountedEmptySaysThatNobodyIsOnTheRegister)
+{
+    openPlan();
+    for (const auto& [count, isEmpty] : {std::pair("0", true), {"", true}, {"12x", false}, {"none", false}}) {
+        QStringList reply(430);
+        reply[0] = "ANN";
+        reply[33] = count;
+        service.answerList("studentnamec6.php", reply);
+        tap("crashed");
+        EXPECT_FALSE(inView(row(1))) << count;
+        EXPECT_EQ(inView("seatingplan.emptynotice"), isEmpty) << count;
+        EXPECT_TRUE(inView(row(34))) << count;
+    }
+}
+
 TEST_F(SeatingPlanTest, AFingerDragsADeskInASmallWindow)
 {
     openPlan("MATHS", "13F");
@@ -189,9 +226,9 @@ TEST_F(SeatingPlanTest, AFingerDragsADeskInASmallWindow)
 
     static QPointingDevice* const screen = QTest::createTouchDevice();
     QTest::touchEvent(&window, screen).press(0, (app.centreOf(body(33)) / 2).toPoint());
-    QTest::touchEvent(&window, screen).move(0, {250, 330});
-    QTest::touchEvent(&window, screen).release(0, {250, 330});
-    EXPECT_EQ(position(33), QPointF(500, 660));
+    QTest::touchEvent(&window, screen).move(0, {250, 300});
+    QTest::touchEvent(&window, screen).release(0, {250, 300});
+    EXPECT_EQ(position(33), QPointF(500, 600));
     EXPECT_EQ(seated(33), listed(1));
 }
 

@@ -71,12 +71,24 @@ TEST(Seating, ListsAsManyRowsAsTheCountSays)
         const char* count;
         int rows;
         bool hasUnlisted = false;
-    } cases[] = {{"", 0},    {"0", 0},   {"12x", 0}, {"12.5", 12},     {"-4", 1},
-                 {"0.5", 1}, {"32", 32}, {"33", 33}, {"40", 33, true}, {"1e300", 33, true}};
-    for (const auto& [count, rows, hasUnlisted] : cases) {
-        const Seating plan = planOf({{33, count}});
+        bool isEmpty = false;
+    } cases[] = {{"", 0, false, true},
+                 {"0", 0, false, true},
+                 {" 0.0 ", 0, false, true},
+                 {"12x", 0},
+                 {"none", 0},
+                 {"12.5", 12},
+                 {"-4", 1},
+                 {"0.5", 1},
+                 {"32", 32},
+                 {"33", 33},
+                 {"40", 33, true},
+                 {"1e300", 33, true}};
+    for (const auto& [count, rows, hasUnlisted, isEmpty] : cases) {
+        const Seating plan = planOf({{0, "ANN"}, {33, count}});
         EXPECT_EQ(plan.listedRows(), rows) << count;
         EXPECT_EQ(plan.hasUnlistedStudents(), hasUnlisted) << count;
+        EXPECT_EQ(plan.isEmptyGroup(), isEmpty) << count;
     }
 }
 

@@ -1,6 +1,10 @@
 #include "support/ScreenTest.h"
 
+#include "app/AppController.h"
+#include "platform/Items.h"
 #include "support/Ways.h"
+
+#include <QQuickItem>
 
 void ScreenTest::signIn()
 {
@@ -33,4 +37,13 @@ double ScreenTest::entranceAfter(const QString& control, const QString& panel)
 void ScreenTest::awaitRequests(const std::string& path, int count)
 {
     app.waitUntil([&] { return service.count(path) >= count; });
+}
+
+QRectF ScreenTest::drawnAt(const QString& path)
+{
+    QQuickItem* const display = app.app().display().stage().quickItem();
+    const QQuickItem* const item = findItem(display, path);
+    if (!item)
+        throw Driver::Error(path + " is not there");
+    return item->mapRectToItem(display, item->boundingRect());
 }

@@ -18,6 +18,8 @@ protected:
     bool inView(const QString& path) { return app.get(path).inview; }
     /// The same for a part that is built on first use, which shows nothing before.
     bool shows(const QString& path) { return app.has(path) && inView(path); }
+    /// Where an item is drawn on the display, turned and scaled as it is.
+    QRectF drawnAt(const QString& path);
     /// Presses a control that sends one panel away, and gives the x at which the next one starts its
     /// entrance, a second later.
     double entranceAfter(const QString& control, const QString& panel);

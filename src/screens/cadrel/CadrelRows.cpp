@@ -3,12 +3,15 @@
 #include "grades/GradeScale.h"
 #include "service/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr double markerWidth = 6;
 constexpr double outOfView = 3000;
+/// The most subjects that the tutor group's axis shows; a tutee with more stands at its end.
+constexpr double mostSubjects = 20;
 
 /// Where a value lies on the axis. No number has no place, nor has one too vast to draw.
 std::optional<double> placeOf(std::optional<double> value)
@@ -91,7 +94,8 @@ void drawSubjectCounts(const Panel& pupil, const CadrelStudent& student)
     if (maths && english)
         groupdata.setPicture(1 + (*maths ? 2 : 0) + (*english ? 1 : 0));
 
-    const auto x = placeOf(wholeTextNumber(student.achieved));
+    const auto count = wholeTextNumber(student.achieved);
+    const auto x = placeOf(count ? std::optional(std::min(*count, mostSubjects)) : std::nullopt);
     groupdata.setVisible(x.has_value());
     if (x)
         groupdata.setX(*x);

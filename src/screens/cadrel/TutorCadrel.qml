@@ -15,7 +15,9 @@ ScreenLayout {
 
         objectName: "cadreltutor"
         axisX: 354
-        lastUnit: 14
+        lastUnit: 20
+        // The axis fills the card, with room at its end for half a marker.
+        axisScale: (Theme.contentWidth - Theme.mediumGap - Theme.compactHeight / 2 - axisX) / (lastUnit * axisUnit)
 
         Repeater {
             model: ["C or\nbetter", "Out\nof"]
@@ -41,11 +43,29 @@ ScreenLayout {
         }
 
         row: CadrelRow {
+            id: tutee
+
             chart: cadrel
-            markerMiddle: marker.width / 2
-            markers: CoreMarker {
-                id: marker
+            markerMiddle: place.width / 2
+            // Where the marker stands on the axis, as large as it is drawn there. The marker itself is drawn
+            // unscaled over it, as a rounded shape shows seams when it is scaled.
+            markers: Item {
+                id: place
                 objectName: "groupdata"
+
+                property int picture: 1
+
+                y: -height / 2
+                width: marker.width / cadrel.axisScale
+                height: marker.height / cadrel.axisScale
+            }
+
+            CoreMarker {
+                id: marker
+                x: Math.round(cadrel.xOf((place.x - cadrel.axisZero) / cadrel.axisUnit) - width / 2)
+                y: (tutee.height - height) / 2
+                visible: place.visible
+                picture: place.picture
             }
 
             ChartText {

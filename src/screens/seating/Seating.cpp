@@ -31,10 +31,10 @@ std::optional<double> thousandths(const QString& grade)
     return value ? std::optional(std::round(*value * 1000)) : std::nullopt;
 }
 
-int rowsFor(const QString& totalseats)
+/// No number of students lists nobody.
+int rowsFor(std::optional<double> total)
 {
-    const double total = numberOrZero(totalseats);
-    return total == 0 ? 0 : int(std::clamp<double>(total, 1, deskCount));
+    return !total || *total == 0 ? 0 : int(std::clamp<double>(*total, 1, deskCount));
 }
 
 QString coordinate(const QString& item)
@@ -69,9 +69,12 @@ Standing standingOf(const QString& current, const QString& target)
 }
 
 Seating::Seating(const ListReply& reply)
-    : m_listedRows(rowsFor(reply.at(totalAt))),
-      m_hasUnlistedStudents(numberOrZero(reply.at(totalAt)) > deskCount)
 {
+    const auto total = wholeTextNumber(reply.at(totalAt));
+    m_listedRows = rowsFor(total);
+    m_isEmptyGroup = total == 0;
+    m_hasUnlistedStudents = total && *total > deskCount;
+
     for (int index = 0; index < deskCount; ++index) {
         // The flags in a desk's block are those of the student of the same number, wherever they sit.
         const auto block = [&](int offset) { return reply.at(blocksAt + blockSize * index + offset); };

@@ -47,6 +47,8 @@ public:
     Form form() const;
 
     int listedRows() const { return m_listedRows; }
+    /// Whether the service counts no student in the group. A count that is no number says nothing.
+    bool isEmptyGroup() const { return m_isEmptyGroup; }
     /// Whether the class has more students than the plan has places.
     bool hasUnlistedStudents() const { return m_hasUnlistedStudents; }
     const QString& name(int row) const { return m_students.at(row - 1).name; }
@@ -92,6 +94,7 @@ private:
     std::array<Desk, deskCount> m_desks;
     std::array<Student, deskCount> m_students;
     int m_listedRows = 0;
+    bool m_isEmptyGroup = false;
     bool m_hasUnlistedStudents = false;
     Mode seatnow;
 };

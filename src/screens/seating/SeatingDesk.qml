@@ -54,8 +54,8 @@ Item {
         objectName: "rotateseat"
         x: -width / 2
         y: Theme.deskHeight / 2
-        width: Theme.compactHeight
-        height: Theme.icon
+        width: Theme.deskGripWidth
+        height: Theme.deskGripHeight
         text: "Turn desk " + (desk.index + 1)
         hasTip: true
 

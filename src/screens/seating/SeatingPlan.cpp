@@ -146,7 +146,7 @@ void SeatingPlan::showStudents() const
         studentname.setVisible(row <= m_seating.listedRows());
         listRow(row).setVisible(row <= m_seating.listedRows());
     }
-    plan().panel("emptynotice").setVisible(m_seating.listedRows() == 0);
+    plan().panel("emptynotice").setVisible(m_seating.isEmptyGroup());
     plan().panel("overflownotice").setVisible(m_seating.hasUnlistedStudents());
     plan().panel("colourkey").setVisible(!isTutorGroup(state().subjectfocus));
 }
