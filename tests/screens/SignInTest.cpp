@@ -102,6 +102,26 @@ TEST_F(SignInTest, ANewAccountSignsInWithTheMailedPassword)
     EXPECT_FALSE(inView("subject2"));
 }
 
+TEST_F(SignInTest, AReplyToANewAccountLeavesTheScreenDimmedAsItWas)
+{
+    tap("loginmovie.needtocreatenew");
+    service.hold("newaccount2.php");
+    app.type("createnewmovie.newcentreid", "HILL");
+    app.type("createnewmovie.newuserid", "NEW");
+    app.type("createnewmovie.newemail", "new@hill.example");
+    app.press("createnewmovie.createnewaccount");
+    app.advance(1s);
+    service.restore("newaccount2.php");
+    app.awaitReplies();
+
+    for (const double spinner : {0.875, 0.5, 0.125, 0.0}) {
+        app.advance(250ms);
+        EXPECT_EQ(app.get("fadedbackground").alpha, 1);
+        EXPECT_EQ(app.get("loadingbar").alpha, spinner);
+    }
+    EXPECT_TRUE(inView("findpassword"));
+}
+
 TEST_F(SignInTest, ARefusedAccountSaysWhy)
 {
     service.sql("INSERT INTO blocked_emails VALUES ('bad@hill.example')");
@@ -135,6 +155,25 @@ TEST_F(SignInTest, ResendsAForgottenPassword)
     EXPECT_EQ(app.get("findpassword").x, -2);
     EXPECT_EQ(app.get("passwordremindmovie").x, 800);
     EXPECT_EQ(app.get("loginmovie").x, -2);
+}
+
+TEST_F(SignInTest, AfterAResendsNetworkFailureOkFadesOnlyTheDimmerAndSendsAgain)
+{
+    service.fail("resendemail.php");
+    tap("loginmovie.forgottenpassword");
+    app.type("passwordremindmovie.newemail", "teacher@demo.example");
+    tap("passwordremindmovie.createnewaccount");
+    app.press("errorconnectionmessage.okbutton");
+    for (const double dimmer : {0.875, 0.5, 0.125, 0.0}) {
+        app.advance(250ms);
+        EXPECT_EQ(app.get("fadedbackground").alpha, dimmer);
+        EXPECT_EQ(app.get("loadingbar").alpha, 0) << "the spinner was never shown";
+    }
+
+    service.restore("resendemail.php");
+    tap("passwordremindmovie.createnewaccount");
+    EXPECT_EQ(service.count("resendemail.php"), 2);
+    EXPECT_TRUE(inView("findpassword"));
 }
 
 } // namespace
