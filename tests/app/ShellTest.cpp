@@ -82,7 +82,11 @@ TEST_F(Shell, TabStaysAmongTheControlsInView)
     QStringList visited;
     for (int step = 0; step < 7; ++step) {
         app.key(Qt::Key_Tab);
-        visited += app.app().display().window().activeFocusItem()->objectName();
+        // A field takes the keyboard in the text input inside it.
+        const QQuickItem* focused = app.app().display().window().activeFocusItem();
+        while (focused->objectName().isEmpty())
+            focused = focused->parentItem();
+        visited += focused->objectName();
     }
     EXPECT_THAT(visited,
                 testing::ElementsAre("loginuserid", "loginpassword", "loginbutton", "needtocreatenew",

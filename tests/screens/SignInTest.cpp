@@ -176,4 +176,41 @@ TEST_F(SignInTest, AfterAResendsNetworkFailureOkFadesOnlyTheDimmerAndSendsAgain)
     EXPECT_TRUE(inView("findpassword"));
 }
 
+TEST_F(SignInTest, TextTooLongForAFieldScrollsInsideItsPadding)
+{
+    const QString longText(60, 'W');
+    app.type("loginmovie.logincentreid", longText);
+    app.type("loginmovie.loginuserid", longText); // which keeps the keyboard, and so shows its cursor
+    const QImage shot = app.shot();
+    const auto inkIn = [&](const QRect& strip) {
+        int dark = 0;
+        for (int y = strip.top(); y <= strip.bottom(); ++y) {
+            for (int x = strip.left(); x <= strip.right(); ++x)
+                dark += qGray(shot.pixel(x, y)) < 200;
+        }
+        return dark;
+    };
+
+    for (const char* path : {"loginmovie.logincentreid", "loginmovie.loginuserid"}) {
+        const QRect field =
+            QRectF(app.centreOf(path) - QPointF(app.get(path).width, app.get(path).height) / 2,
+                   QSizeF(app.get(path).width, app.get(path).height))
+                .toRect();
+        // Rows through the middle of the box, inside the border and short of the text's padding.
+        const int top = field.bottom() - 30;
+        const int bottom = field.bottom() - 14;
+        EXPECT_EQ(inkIn(QRect(QPoint(field.left() + 3, top), QPoint(field.left() + 9, bottom))), 0) << path;
+        EXPECT_EQ(inkIn(QRect(QPoint(field.right() - 9, top), QPoint(field.right() - 3, bottom))), 0) << path;
+        EXPECT_EQ(text(path), longText);
+    }
+
+    const QString centre = "loginmovie.logincentreid";
+    const QPointF padding(app.centreOf(centre).x() - app.get(centre).width / 2 + 4,
+                          app.centreOf(centre).y() + 11);
+    app.down(padding);
+    app.up(padding);
+    app.key(Qt::Key_unknown, {}, "Q");
+    EXPECT_EQ(text(centre), longText + "Q") << "a press on the padding gives the field the keyboard";
+}
+
 } // namespace
