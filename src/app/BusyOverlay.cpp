@@ -1,5 +1,21 @@
 #include "app/BusyOverlay.h"
 
+#include <cmath>
+
+namespace {
+
+/// Fades a half from the opacity that it has to `alpha`, at the pace of a whole fade in a second: a fade
+/// caught midway goes on from where it stands for the share of the second that is left, and one towards the
+/// opacity that the half already has changes nothing, though its end step still runs.
+Transition& fadeTo(const Item& half, double alpha)
+{
+    const double from = half.alpha();
+    return half.animate({{"opacity", from, alpha}})
+        .over(std::chrono::duration_cast<Duration>(std::abs(alpha - from) * 1s));
+}
+
+} // namespace
+
 BusyOverlay::BusyOverlay(const Panel& stage)
     : fadedbackground(stage.panel("fadedbackground")), loadingbar(stage.panel("loadingbar"))
 {
@@ -21,24 +37,24 @@ Transition& BusyOverlay::showDimmer() const
 {
     fadedbackground.show();
     fadedbackground.set("blocking", true);
-    return fadedbackground.fadeIn();
+    return fadeTo(fadedbackground, 1);
 }
 
 Transition& BusyOverlay::hideDimmer() const
 {
     fadedbackground.set("blocking", false);
-    return fadedbackground.fadeOut();
+    return fadeTo(fadedbackground, 0);
 }
 
 Transition& BusyOverlay::showSpinner() const
 {
     loadingbar.show();
-    return loadingbar.fadeIn();
+    return fadeTo(loadingbar, 1);
 }
 
 Transition& BusyOverlay::hideSpinner() const
 {
-    return loadingbar.fadeOut();
+    return fadeTo(loadingbar, 0);
 }
 
 void BusyOverlay::showAtOnce() const

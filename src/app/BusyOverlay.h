@@ -4,6 +4,7 @@
 
 /// The dimmer, which keeps pointer and keyboard from the screen beneath, and the spinner above it.
 /// The dimmer blocks from the first moment of its fade in, and lets go at the first moment of its fade out.
+/// Each half fades from the opacity that it has, so that a wait that follows another never flashes.
 class BusyOverlay {
 public:
     explicit BusyOverlay(const Panel& stage);

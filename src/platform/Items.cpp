@@ -277,7 +277,7 @@ void Field::focus() const
 
 QQuickItem* Field::input() const
 {
-    // A field that scrolls is a frame around its text input, and names that input.
+    // A field is a frame around its text input, and names that input; a bare input is its own.
     auto* inner = quickItem()->property("input").value<QQuickItem*>();
     return inner ? inner : quickItem();
 }

@@ -1,40 +1,35 @@
 import QtQuick
 
 // One line of input under its caption. A restriction sets the hint, unless the layout gives one.
-// With `readOnly` it only shows its text.
-TextInput {
+// With `readOnly` it only shows its text. Text longer than the box scrolls within the box's padding, so that it
+// never runs over the frame, and the cursor at its end stands clear of the border.
+Item {
     id: control
 
-    property string caption
-    property string hint
+    property alias caption: frame.caption
+    property alias hint: frame.hint
+    property alias text: input.text
+    property alias readOnly: input.readOnly
+    property alias echoMode: input.echoMode
+    property alias inputMethodHints: input.inputMethodHints
+    property alias maximumLength: input.maximumLength
+    property alias horizontalAlignment: input.horizontalAlignment
+    property alias font: input.font
     // The button that Enter presses.
     property Item defaultButton: null
+    readonly property Item input: input
+    // What a layout puts in a field, such as a handler of its presses, goes in the text input.
+    default property alias content: input.data
 
     signal focusGained
+    signal textEdited
+
+    function selectAll() {
+        input.selectAll()
+    }
 
     width: parent.width
-    height: topPadding + Theme.controlHeight
-    topPadding: caption ? Theme.captionHeight : 0
-    leftPadding: Theme.mediumGap
-    rightPadding: Theme.mediumGap
-    verticalAlignment: TextInput.AlignVCenter
-    clip: true
-    selectByMouse: true
-    color: Theme.ink
-    selectionColor: Theme.accent
-    selectedTextColor: Theme.accentInk
-    font.family: Theme.typeface
-    font.pixelSize: Theme.bodyText
-    activeFocusOnTab: !readOnly
-    activeFocusOnPress: !readOnly
-    Accessible.name: caption
-    Accessible.description: hint
-
-    onFocusChanged: if (focus) focusGained()
-    onAccepted: {
-        if (defaultButton)
-            defaultButton.activate()
-    }
+    height: frame.y + Theme.controlHeight
 
     HoverHandler {
         id: hover
@@ -42,16 +37,54 @@ TextInput {
     }
 
     FieldFrame {
-        z: -1
-        y: control.topPadding
+        id: frame
+        y: caption ? Theme.captionHeight : 0
         width: control.width
         height: control.height - y
         color: control.readOnly ? Theme.page : Theme.card
         quiet: control.readOnly
-        caption: control.caption
-        hint: control.hint
-        focused: control.activeFocus
+        focused: input.activeFocus
         hovered: hover.hovered
-        empty: control.length === 0 && !control.preeditText
+        empty: input.length === 0 && !input.preeditText
+    }
+
+    // A press on the padding is a press on the field.
+    MouseArea {
+        anchors.fill: frame
+        cursorShape: control.readOnly ? Qt.ArrowCursor : Qt.IBeamCursor
+        onPressed: if (!control.readOnly) input.forceActiveFocus(Qt.MouseFocusReason)
+    }
+
+    Item {
+        x: Theme.mediumGap
+        y: frame.y
+        // The cursor stands just past the text's last character.
+        width: input.width + Theme.line
+        height: frame.height
+        clip: true
+
+        TextInput {
+            id: input
+            width: frame.width - 2 * Theme.mediumGap
+            height: parent.height
+            verticalAlignment: TextInput.AlignVCenter
+            selectByMouse: true
+            color: Theme.ink
+            selectionColor: Theme.accent
+            selectedTextColor: Theme.accentInk
+            font.family: Theme.typeface
+            font.pixelSize: Theme.bodyText
+            activeFocusOnTab: !readOnly
+            activeFocusOnPress: !readOnly
+            Accessible.name: control.caption
+            Accessible.description: control.hint
+
+            onFocusChanged: if (focus) control.focusGained()
+            onTextEdited: control.textEdited()
+            onAccepted: {
+                if (control.defaultButton)
+                    control.defaultButton.activate()
+            }
+        }
     }
 }

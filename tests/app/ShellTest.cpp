@@ -43,12 +43,50 @@ TEST_F(Shell, TheDimmerTakesPointerAndKeyboardFromItsFirstMomentToTheStartOfItsF
     EXPECT_FALSE(app.isBlocked()) << "a dialog reopened while it left had a dead button";
 }
 
+TEST_F(Shell, EachHalfOfTheBusyOverlayFadesFromWhereItStands)
+{
+    const BusyOverlay& overlay = app.app().overlay();
+    const auto alphas = [this] {
+        return std::pair(app.get("fadedbackground").alpha, app.get("loadingbar").alpha);
+    };
+    int ends = 0;
+    const Step countEnd = [&] { ++ends; };
+
+    overlay.hide().then(countEnd);
+    EXPECT_EQ(alphas(), std::pair(0.0, 0.0)) << "a fade out of a transparent overlay changes nothing";
+    app.advance(20ms);
+    EXPECT_EQ(ends, 1);
+
+    overlay.show();
+    app.advance(500ms);
+    ASSERT_EQ(alphas(), std::pair(0.5, 0.5));
+    overlay.hide().then(countEnd);
+    app.advance(250ms);
+    EXPECT_EQ(alphas(), std::pair(0.25, 0.25)) << "the half second that is left, eased";
+    EXPECT_EQ(ends, 1);
+    app.advance(250ms);
+    EXPECT_EQ(alphas(), std::pair(0.0, 0.0));
+    EXPECT_EQ(ends, 2);
+
+    overlay.show();
+    app.settle();
+    overlay.show().then(countEnd);
+    EXPECT_EQ(alphas(), std::pair(1.0, 1.0)) << "a fade in of a shown overlay changes nothing";
+    app.advance(20ms);
+    EXPECT_EQ(ends, 3);
+    EXPECT_TRUE(app.isBlocked());
+}
+
 TEST_F(Shell, TabStaysAmongTheControlsInView)
 {
     QStringList visited;
     for (int step = 0; step < 7; ++step) {
         app.key(Qt::Key_Tab);
-        visited += app.app().display().window().activeFocusItem()->objectName();
+        // A field takes the keyboard in the text input inside it.
+        const QQuickItem* focused = app.app().display().window().activeFocusItem();
+        while (focused->objectName().isEmpty())
+            focused = focused->parentItem();
+        visited += focused->objectName();
     }
     EXPECT_THAT(visited,
                 testing::ElementsAre("loginuserid", "loginpassword", "loginbutton", "needtocreatenew",

@@ -45,4 +45,13 @@ TEST_F(AnimatorTest, RunsAChainOnTheRealClock)
     EXPECT_EQ(item.x(), 9);
 }
 
+TEST_F(AnimatorTest, ATransitionOfNoLengthEndsAtTheNextFrame)
+{
+    Animator real(Clock::real);
+    real.start(&item, {{"opacity", 0.4, 1}}).over(0s).then(countEnd);
+    EXPECT_EQ(ends, 0) << "the end step, named after the start, runs later";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return ends == 1; }));
+    EXPECT_EQ(item.opacity(), 1);
+}
+
 } // namespace

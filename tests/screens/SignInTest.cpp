@@ -102,6 +102,26 @@ TEST_F(SignInTest, ANewAccountSignsInWithTheMailedPassword)
     EXPECT_FALSE(inView("subject2"));
 }
 
+TEST_F(SignInTest, AReplyToANewAccountLeavesTheScreenDimmedAsItWas)
+{
+    tap("loginmovie.needtocreatenew");
+    service.hold("newaccount2.php");
+    app.type("createnewmovie.newcentreid", "HILL");
+    app.type("createnewmovie.newuserid", "NEW");
+    app.type("createnewmovie.newemail", "new@hill.example");
+    app.press("createnewmovie.createnewaccount");
+    app.advance(1s);
+    service.restore("newaccount2.php");
+    app.awaitReplies();
+
+    for (const double spinner : {0.875, 0.5, 0.125, 0.0}) {
+        app.advance(250ms);
+        EXPECT_EQ(app.get("fadedbackground").alpha, 1);
+        EXPECT_EQ(app.get("loadingbar").alpha, spinner);
+    }
+    EXPECT_TRUE(inView("findpassword"));
+}
+
 TEST_F(SignInTest, ARefusedAccountSaysWhy)
 {
     service.sql("INSERT INTO blocked_emails VALUES ('bad@hill.example')");
@@ -135,6 +155,62 @@ TEST_F(SignInTest, ResendsAForgottenPassword)
     EXPECT_EQ(app.get("findpassword").x, -2);
     EXPECT_EQ(app.get("passwordremindmovie").x, 800);
     EXPECT_EQ(app.get("loginmovie").x, -2);
+}
+
+TEST_F(SignInTest, AfterAResendsNetworkFailureOkFadesOnlyTheDimmerAndSendsAgain)
+{
+    service.fail("resendemail.php");
+    tap("loginmovie.forgottenpassword");
+    app.type("passwordremindmovie.newemail", "teacher@demo.example");
+    tap("passwordremindmovie.createnewaccount");
+    app.press("errorconnectionmessage.okbutton");
+    for (const double dimmer : {0.875, 0.5, 0.125, 0.0}) {
+        app.advance(250ms);
+        EXPECT_EQ(app.get("fadedbackground").alpha, dimmer);
+        EXPECT_EQ(app.get("loadingbar").alpha, 0) << "the spinner was never shown";
+    }
+
+    service.restore("resendemail.php");
+    tap("passwordremindmovie.createnewaccount");
+    EXPECT_EQ(service.count("resendemail.php"), 2);
+    EXPECT_TRUE(inView("findpassword"));
+}
+
+TEST_F(SignInTest, TextTooLongForAFieldScrollsInsideItsPadding)
+{
+    const QString longText(60, 'W');
+    app.type("loginmovie.logincentreid", longText);
+    app.type("loginmovie.loginuserid", longText); // which keeps the keyboard, and so shows its cursor
+    const QImage shot = app.shot();
+    const auto inkIn = [&](const QRect& strip) {
+        int dark = 0;
+        for (int y = strip.top(); y <= strip.bottom(); ++y) {
+            for (int x = strip.left(); x <= strip.right(); ++x)
+                dark += qGray(shot.pixel(x, y)) < 200;
+        }
+        return dark;
+    };
+
+    for (const char* path : {"loginmovie.logincentreid", "loginmovie.loginuserid"}) {
+        const QRect field =
+            QRectF(app.centreOf(path) - QPointF(app.get(path).width, app.get(path).height) / 2,
+                   QSizeF(app.get(path).width, app.get(path).height))
+                .toRect();
+        // Rows through the middle of the box, inside the border and short of the text's padding.
+        const int top = field.bottom() - 30;
+        const int bottom = field.bottom() - 14;
+        EXPECT_EQ(inkIn(QRect(QPoint(field.left() + 3, top), QPoint(field.left() + 9, bottom))), 0) << path;
+        EXPECT_EQ(inkIn(QRect(QPoint(field.right() - 9, top), QPoint(field.right() - 3, bottom))), 0) << path;
+        EXPECT_EQ(text(path), longText);
+    }
+
+    const QString centre = "loginmovie.logincentreid";
+    const QPointF padding(app.centreOf(centre).x() - app.get(centre).width / 2 + 4,
+                          app.centreOf(centre).y() + 11);
+    app.down(padding);
+    app.up(padding);
+    app.key(Qt::Key_unknown, {}, "Q");
+    EXPECT_EQ(text(centre), longText + "Q") << "a press on the padding gives the field the keyboard";
 }
 
 } // namespace

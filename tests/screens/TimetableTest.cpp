@@ -141,6 +141,10 @@ TEST_F(TimetableTest, ASettingIsOneValidDigitOrStaysAsItWas)
     app.press("timetablesettings.noperiods");
     app.key(Qt::Key_5, {}, "5");
     EXPECT_EQ(text("timetablesettings.noperiods"), "5") << "a digit types over the one that is there";
+    app.press("timetablesettings.noperiods");
+    app.key(Qt::Key_6, {}, "6");
+    EXPECT_EQ(text("timetablesettings.noperiods"), "6")
+        << "and so after a press on the field that has the keyboard";
 }
 
 TEST_F(TimetableTest, TheWeekChangesWhileTheRowsAreAway)
