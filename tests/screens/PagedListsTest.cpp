@@ -1,5 +1,6 @@
 #include "platform/Items.h"
 #include "support/ScreenTest.h"
+#include "support/Ways.h"
 
 namespace {
 
@@ -177,6 +178,79 @@ TEST_P(EveryPagedList, APagePastTheEndShowsNothingAndPagesBack)
     EXPECT_EQ(app.screen(), screen);
     EXPECT_EQ(rowsInView(), 3);
     EXPECT_FALSE(inView(list.panel + ".emptynotice"));
+}
+
+/// A list with a page label, the presses from its group's menu to it, and the label.
+struct Labelled {
+    std::string name;
+    QString subject;
+    QString className;
+    QStringList way;
+    QString label;
+};
+
+void PrintTo(const Labelled& list, std::ostream* out)
+{
+    *out << list.name;
+}
+
+const QStringList toFirstStudent{"classmenu.myrevision", "progresstrackerhome.student1.highlightstudent"};
+
+const Labelled labelled[] = {
+    {"ClassRegister", "MATHS", "10A", {"classmenu.myrevision"}, "pagenumber"},
+    {"Targets", "MATHS", "10A", toFirstStudent + QStringList{"record.targets"}, "targets.targetpage"},
+    {"Triumphs",
+     "TUTOR",
+     {},
+     toFirstStudent + QStringList{"tutorrecord.tutortriumph"},
+     "triumphs.targetpage"},
+    {"Results",
+     "MATHS",
+     "10A",
+     {"classmenu.globalrevision", "feedbackoption.abcdpad", "waitingmessage.nobutton"},
+     "pagenumber"},
+    {"ForumAnswers",
+     "MATHS",
+     "10A",
+     {"classmenu.globalrevision", "feedbackoption.forumfeedback", "forumcard.importantdate1.openforum"},
+     "pagenumber"},
+    {"RevisionCards",
+     "MATHS",
+     "10A",
+     {"classmenu.classrevision", "revisionmenu.addrevision"},
+     "revisioncardedit.revisionpage"},
+    {"MindMaps",
+     "MATHS",
+     "10A",
+     {"classmenu.classrevision", "revisionmenu.addmindmap"},
+     "mindmapedit.mindmappage"},
+};
+
+struct EveryPageLabel : ScreenTest, testing::WithParamInterface<Labelled> {
+    /// Where the label's text ends, and the middle of its line, on the display.
+    QPointF placeOf(const QString& label)
+    {
+        return app.centreOf(label) + QPointF(app.get(label).width / 2, 0);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryPageLabel, testing::ValuesIn(labelled),
+                         [](const auto& run) { return run.param.name; });
+
+TEST_P(EveryPageLabel, StandsWhereTheGroupListHasIt)
+{
+    const Labelled& list = GetParam();
+    signIn();
+    const QPointF groups = placeOf("pagenumber");
+    EXPECT_LT(groups.x(), app.get("forward").x) << "clear of the next-page arrow";
+
+    chooseGroup(
+        app, [this](const QString& path) { tap(path); }, list.subject, list.className);
+    for (const QString& press : list.way)
+        tap(press);
+    const QPointF place = placeOf(list.label);
+    EXPECT_DOUBLE_EQ(place.x(), groups.x());
+    EXPECT_DOUBLE_EQ(place.y(), groups.y());
 }
 
 } // namespace
