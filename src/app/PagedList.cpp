@@ -38,7 +38,7 @@ void PagedList::showRows() const
 {
     for (int number = 1; number <= size(); ++number)
         row(number).setVisible(hasRow(number));
-    listPanel().panel("emptynotice").setVisible(!hasRow(1));
+    listPanel().panel("emptynotice").setVisible(isEmpty());
 }
 
 void PagedList::showArrow() const

@@ -29,6 +29,9 @@ public:
     Form itemNumbers(const QString& stem) const;
     bool hasRow(int row) const { return itemsBefore() + row <= m_total; }
     bool hasNextPage() const { return hasRow(m_size + 1); }
+    /// Whether the whole list has no item, whatever the page in view: a page past the end of a list
+    /// that has shrunk since the last load shows no row, but the list is not empty.
+    bool isEmpty() const { return m_total <= 0; }
 
 private:
     int itemsBefore() const { return (screennumber - 1) * m_size; }

@@ -90,9 +90,12 @@ void StudentSearch::onLoginCompletepasswordfinder(const ListReply& found)
 {
     for (int row = 1; row <= m_pager.size(); ++row)
         showRow(row, found);
-    finder().panel("emptynotice").setVisible(password.in(found, 1).isEmpty());
-
     const QString studentsearchtotal = found.at(totalPosition);
+    // Rows follow their names, whatever the total; a page past the end of a search whose students have
+    // gone since the page before is still no empty search.
+    const bool foundNobody = !(wholeTextNumber(studentsearchtotal).value_or(0) > 0);
+    finder().panel("emptynotice").setVisible(password.in(found, 1).isEmpty() && foundNobody);
+
     showArrows(!m_pager.isOnFirstPage(),
                wholeTextNumber(studentsearchtotal) > m_pager.itemNumber(m_pager.size()));
     finder().text("message").setValue("Search completed. " + studentsearchtotal + " student/s found.");

@@ -7,7 +7,7 @@ Item {
     objectName: "forward"
     x: Theme.displaySize - Theme.margin - width
     y: Theme.actionsY
-    width: button.width
+    width: Theme.nextArrowWidth
     height: button.height
     visible: false
     enabled: opacity > 0
@@ -15,6 +15,7 @@ Item {
     Button {
         id: button
         objectName: "forwardbutton"
+        width: parent.width
         text: "Next"
         glyph: "arrow_forward"
     }

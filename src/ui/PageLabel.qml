@@ -1,9 +1,9 @@
 import QtQuick
 
-// "Screen 1", along the bottom edge.
+// "Screen 1", along the bottom edge just before the next-page arrow: the one place of every list's page.
 Label {
     objectName: "pagenumber"
-    x: (Theme.displaySize - width) / 2
+    x: Theme.pageLabelRight - width
     y: Theme.actionsY
     height: Theme.controlHeight
     color: Theme.muted

@@ -99,6 +99,10 @@ QtObject {
     readonly property int contentBottom: actionsY - smallGap
     readonly property int contentHeight: contentBottom - contentTop
     readonly property int actionsY: displaySize - gap - controlHeight
+    // Along the bottom edge: actions from the left, the next-page arrow at the right, and the page label
+    // just before the arrow's place, whether it shows or not.
+    readonly property int nextArrowWidth: 112
+    readonly property int pageLabelRight: displaySize - margin - nextArrowWidth - gap
 
     readonly property int tinyGap: 4
     readonly property int smallGap: 8

@@ -9,17 +9,20 @@ TEST(Pager, ShowsTheRowsAndTheArrowThatTheTotalAllows)
         std::optional<int> total;
         int rows;
         bool hasNextPage;
-    } onSecondPageOfEight[] = {{{}, 0, false}, {-5, 0, false}, {8, 0, false},
-                               {9, 1, false},  {16, 8, false}, {17, 8, true}};
+        bool isEmpty;
+    } onSecondPageOfEight[] = {{{}, 0, false, true}, {-5, 0, false, true}, {0, 0, false, true},
+                               {8, 0, false, false}, {9, 1, false, false}, {16, 8, false, false},
+                               {17, 8, true, false}};
 
     Pager pager(8);
     pager.toNextPage();
     EXPECT_EQ(pager.itemNumber(3), 11);
-    for (const auto& [total, rows, hasNextPage] : onSecondPageOfEight) {
+    for (const auto& [total, rows, hasNextPage, isEmpty] : onSecondPageOfEight) {
         pager.setTotal(total);
         for (int row = 1; row <= 8; ++row)
             EXPECT_EQ(pager.hasRow(row), row <= rows);
         EXPECT_EQ(pager.hasNextPage(), hasNextPage);
+        EXPECT_EQ(pager.isEmpty(), isEmpty);
     }
 }
 

@@ -2,25 +2,6 @@ import QtQuick
 import Ui
 
 ScreenLayout {
-    component Section: Column {
-        property alias title: heading.text
-        default property alias tiles: tiles.data
-
-        spacing: Theme.mediumGap
-
-        Label {
-            id: heading
-            color: Theme.muted
-            strong: true
-            Accessible.role: Accessible.Heading
-        }
-
-        Row {
-            id: tiles
-            spacing: Theme.gap
-        }
-    }
-
     BackButton { objectName: "feedbackback" }
 
     Panel {
@@ -45,7 +26,7 @@ ScreenLayout {
             y: Theme.barHeight + Theme.margin
             spacing: Theme.padding
 
-            Section {
+            MenuSection {
                 title: "Ask the class now"
 
                 MenuTile {
@@ -70,7 +51,7 @@ ScreenLayout {
                 }
             }
 
-            Section {
+            MenuSection {
                 title: "Check their learning"
 
                 MenuTile {
@@ -95,7 +76,7 @@ ScreenLayout {
                 }
             }
 
-            Section {
+            MenuSection {
                 title: "Get them talking"
 
                 MenuTile {

@@ -29,10 +29,9 @@ ScreenLayout {
         emptyAdvice: "Press Refresh to look for new ones."
     }
 
-    PageLabel { x: next.x - Theme.margin - width }
+    PageLabel {}
 
     NextBar {
-        id: next
         objectName: "studentforward"
         buttonName: "studentforwardbutton"
     }

@@ -158,7 +158,7 @@ void GapGrid::gaptransitionin()
         showRow(row);
     for (int column = 1; column <= columns; ++column)
         grid().text(numbered("title", column)).setVisible(m_skills.hasRow(column));
-    grid().panel("emptynotice").setVisible(!m_students.hasRow(1));
+    grid().panel("emptynotice").setVisible(m_students.isEmpty());
     showSkillControls();
     m_students.showArrow();
 

@@ -78,10 +78,9 @@ ScreenLayout {
         }
     }
 
-    PageLabel { x: next.x - Theme.margin - width }
+    PageLabel {}
 
     NextBar {
-        id: next
         objectName: "studentforward"
         buttonName: "studentforwardbutton"
     }

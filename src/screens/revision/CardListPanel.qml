@@ -58,8 +58,5 @@ Panel {
         }
     }
 
-    PageLabel {
-        objectName: "revisionpage"
-        x: 650 - width
-    }
+    PageLabel { objectName: "revisionpage" }
 }

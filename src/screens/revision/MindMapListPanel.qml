@@ -49,7 +49,6 @@ Panel {
     PageLabel {
         id: page
         objectName: "mindmappage"
-        x: 650 - width
         text: "1"
     }
 }

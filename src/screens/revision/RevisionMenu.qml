@@ -2,12 +2,6 @@ import QtQuick
 import Ui
 
 Panel {
-    component Heading: Label {
-        height: Theme.compactHeight
-        font.pixelSize: Theme.largeText
-        strong: true
-    }
-
     component WideTile: MenuTile {
         width: (Theme.contentWidth - Theme.gap) / 2
     }
@@ -22,15 +16,12 @@ Panel {
 
     Column {
         x: Theme.margin
-        y: Theme.contentTop
-        spacing: Theme.smallGap
+        y: Theme.barHeight + Theme.margin
+        spacing: Theme.padding
 
-        Heading { text: "Revision cards" }
-
-        Grid {
+        MenuSection {
+            title: "Revision cards"
             columns: 2
-            spacing: Theme.gap
-            bottomPadding: Theme.gap
 
             WideTile {
                 objectName: "addrevision"
@@ -76,10 +67,8 @@ Panel {
             }
         }
 
-        Heading { text: "Mind maps" }
-
-        Row {
-            spacing: Theme.gap
+        MenuSection {
+            title: "Mind maps"
 
             MenuTile {
                 objectName: "addmindmap"

@@ -1,0 +1,256 @@
+#include "platform/Items.h"
+#include "support/ScreenTest.h"
+#include "support/Ways.h"
+
+namespace {
+
+/// A list of the sample school with a second page, and how to shrink what it holds.
+struct List {
+    std::string name;
+    /// The group whose menu leads to the list; none for the group list's own lists.
+    QString subject;
+    QString className;
+    /// The presses from the group menu, or from the group list, to the list's first page.
+    QStringList way;
+    /// What is typed before the last press of the way, as a search would need.
+    std::pair<QString, QString> typed;
+    QString panel;
+    /// A row's path below the panel, without its number.
+    QString row;
+    int size;
+    QString arrow;
+    QString back;
+    /// The items of the list, as a table and the condition that picks them.
+    std::string table;
+    std::string items;
+};
+
+const List lists[] = {
+    {.name = "Websites",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.usefulwebsite"},
+     .panel = "usefulwebsites",
+     .row = "importantwebsite",
+     .size = 8,
+     .arrow = "forward.forwardbutton",
+     .back = "websiteback",
+     .table = "websites",
+     .items = "subject = 'MATHS'"},
+    {.name = "Dates",
+     .way = {"editprofileextras.importantdates"},
+     .panel = "datecard",
+     .row = "importantdate",
+     .size = 8,
+     .arrow = "forward.forwardbutton",
+     .back = "dateback",
+     .table = "important_dates",
+     .items = "teacher = 1"},
+    {.name = "Quizzes",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.globalrevision", "feedbackoption.quizpad"},
+     .panel = "quizzes",
+     .row = "importantwebsite",
+     .size = 8,
+     .arrow = "forward.forwardbutton",
+     .back = "quizzesback",
+     .table = "assessments",
+     .items = "kind = 'quiz' AND subject = 'MATHS' AND class = '10A'"},
+    {.name = "ForumTopics",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.globalrevision", "feedbackoption.forumfeedback"},
+     .panel = "forumcard",
+     .row = "importantdate",
+     .size = 8,
+     .arrow = "forward.forwardbutton",
+     .back = "dateback",
+     .table = "forum_topics",
+     .items = "subject = 'MATHS'"},
+    {.name = "ClassRegister",
+     .subject = "PHYSICS",
+     .className = "11B",
+     .way = {"classmenu.myrevision"},
+     .panel = "progresstrackerhome",
+     .row = "student",
+     .size = 32,
+     .arrow = "studentforward.studentforwardbutton",
+     .back = "studentback",
+     .table = "enrolments",
+     .items = "subject = 'PHYSICS' AND class = '11B'"},
+    {.name = "HomeworkGrades",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.gradeoverview"},
+     .panel = "homeworkoverview",
+     .row = "data",
+     .size = 14,
+     .arrow = "forwardpo.forwardbutton",
+     .back = "poback2",
+     .table = "enrolments",
+     .items = "subject = 'MATHS' AND class = '10A'"},
+    {.name = "GapGrid",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.globalrevision", "feedbackoption.gapfeedback",
+             "gapanalysis.importantdate1.openforum"},
+     .panel = "gapanalysisoverview",
+     .row = "data%1skill0",
+     .size = 16,
+     .arrow = "forward.forwardbutton",
+     .back = "gapback",
+     .table = "enrolments",
+     .items = "subject = 'MATHS' AND class = '10A'"},
+    {.name = "StudentSearch",
+     .way = {"editprofileextras.passwordfinder", "findprofile.findprofile"},
+     .typed = {"findprofile.userid", "A"},
+     .panel = "findprofile",
+     .row = "password",
+     .size = 7,
+     .arrow = "findprofile.forward",
+     .back = "findprofile.back",
+     .table = "accounts",
+     .items = "role = 'student' AND name LIKE 'A%'"},
+};
+
+void PrintTo(const List& list, std::ostream* out)
+{
+    *out << list.name;
+}
+
+struct EveryPagedList : ScreenTest, testing::WithParamInterface<List> {
+    void SetUp() override
+    {
+        const List& list = GetParam();
+        if (list.subject.isEmpty())
+            signIn();
+        else
+            openGroup(list.subject, list.className);
+        for (const QString& press : list.way) {
+            if (press == list.way.last() && !list.typed.first.isEmpty())
+                app.type(list.typed.first, list.typed.second);
+            tap(press);
+        }
+    }
+
+    QString row(int number) const
+    {
+        const List& list = GetParam();
+        const QString name = list.row.contains("%1") ? list.row.arg(number) : numbered(list.row, number);
+        return list.panel + '.' + name;
+    }
+    int rowsInView()
+    {
+        int shown = 0;
+        for (int number = 1; number <= GetParam().size; ++number)
+            shown += int(inView(row(number)));
+        return shown;
+    }
+    /// Leaves the first three items, as a colleague's deletes would.
+    void keepThree()
+    {
+        const List& list = GetParam();
+        service.sql(("DELETE FROM " + list.table + " WHERE " + list.items +
+                     " AND id NOT IN (SELECT id FROM " + list.table + " WHERE " + list.items +
+                     " ORDER BY id LIMIT 3)")
+                        .c_str());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryPagedList, testing::ValuesIn(lists),
+                         [](const auto& run) { return run.param.name; });
+
+TEST_P(EveryPagedList, APagePastTheEndShowsNothingAndPagesBack)
+{
+    const List& list = GetParam();
+    const int screen = app.screen();
+    ASSERT_EQ(rowsInView(), list.size);
+    ASSERT_TRUE(inView(list.arrow));
+
+    keepThree();
+    tap(list.arrow);
+    EXPECT_EQ(rowsInView(), 0);
+    EXPECT_FALSE(inView(list.panel + ".emptynotice")) << "the list is not empty";
+    EXPECT_FALSE(inView(list.arrow));
+
+    tap(list.back);
+    EXPECT_EQ(app.screen(), screen);
+    EXPECT_EQ(rowsInView(), 3);
+    EXPECT_FALSE(inView(list.panel + ".emptynotice"));
+}
+
+/// A list with a page label, the presses from its group's menu to it, and the label.
+struct Labelled {
+    std::string name;
+    QString subject;
+    QString className;
+    QStringList way;
+    QString label;
+};
+
+void PrintTo(const Labelled& list, std::ostream* out)
+{
+    *out << list.name;
+}
+
+const QStringList toFirstStudent{"classmenu.myrevision", "progresstrackerhome.student1.highlightstudent"};
+
+const Labelled labelled[] = {
+    {"ClassRegister", "MATHS", "10A", {"classmenu.myrevision"}, "pagenumber"},
+    {"Targets", "MATHS", "10A", toFirstStudent + QStringList{"record.targets"}, "targets.targetpage"},
+    {"Triumphs",
+     "TUTOR",
+     {},
+     toFirstStudent + QStringList{"tutorrecord.tutortriumph"},
+     "triumphs.targetpage"},
+    {"Results",
+     "MATHS",
+     "10A",
+     {"classmenu.globalrevision", "feedbackoption.abcdpad", "waitingmessage.nobutton"},
+     "pagenumber"},
+    {"ForumAnswers",
+     "MATHS",
+     "10A",
+     {"classmenu.globalrevision", "feedbackoption.forumfeedback", "forumcard.importantdate1.openforum"},
+     "pagenumber"},
+    {"RevisionCards",
+     "MATHS",
+     "10A",
+     {"classmenu.classrevision", "revisionmenu.addrevision"},
+     "revisioncardedit.revisionpage"},
+    {"MindMaps",
+     "MATHS",
+     "10A",
+     {"classmenu.classrevision", "revisionmenu.addmindmap"},
+     "mindmapedit.mindmappage"},
+};
+
+struct EveryPageLabel : ScreenTest, testing::WithParamInterface<Labelled> {
+    /// Where the label's text ends, and the middle of its line, on the display.
+    QPointF placeOf(const QString& label)
+    {
+        return app.centreOf(label) + QPointF(app.get(label).width / 2, 0);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryPageLabel, testing::ValuesIn(labelled),
+                         [](const auto& run) { return run.param.name; });
+
+TEST_P(EveryPageLabel, StandsWhereTheGroupListHasIt)
+{
+    const Labelled& list = GetParam();
+    signIn();
+    const QPointF groups = placeOf("pagenumber");
+    EXPECT_LT(groups.x(), app.get("forward").x) << "clear of the next-page arrow";
+
+    chooseGroup(
+        app, [this](const QString& path) { tap(path); }, list.subject, list.className);
+    for (const QString& press : list.way)
+        tap(press);
+    const QPointF place = placeOf(list.label);
+    EXPECT_DOUBLE_EQ(place.x(), groups.x());
+    EXPECT_DOUBLE_EQ(place.y(), groups.y());
+}
+
+} // namespace
