@@ -598,6 +598,8 @@ TEST_F(HostileRequests, EveryPathTurnsAwayWhatAWebPageCouldSendAndBodiesTooLarge
         EXPECT_EQ(statusOf({{"Host", "127.0.0.1.example:80"}}), 403);
         EXPECT_EQ(statusOf({{"Origin", "null"}}), 403);
         EXPECT_EQ(statusOf({{"Origin", "http://127.0.0.1"}}), 403);
+        EXPECT_EQ(statusOf({{"Sec-Fetch-Site", "cross-site"}}), 403);
+        EXPECT_EQ(statusOf({{"Sec-Fetch-Site", "same-site"}}), 403);
         const auto other = script->method == Method::get
                                ? client.Post(target, form, "application/x-www-form-urlencoded")
                                : client.Get(target + "?" + form);
