@@ -1,5 +1,6 @@
 #include "localservice/Call.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <ctime>
@@ -30,6 +31,8 @@ std::string percentDecoded(std::string_view text)
 
 Variables decodeForm(std::string_view encoded)
 {
+    // Decoded, a variable takes far more room than its bytes: more than a few would only fill the memory.
+    require(std::ranges::count(encoded, '&') < mostVariables, "the form holds too many variables");
     Variables variables;
     while (!encoded.empty()) {
         const std::string_view pair = encoded.substr(0, encoded.find('&'));

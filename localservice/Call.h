@@ -11,7 +11,11 @@ namespace school {
 
 using Variables = std::map<std::string, std::string>;
 
-/// Reads a form body or a query. Refuses one where a percent sign starts no escape of two hexadecimal digits.
+/// Many times the most that any form of the app holds: some 600, to save a gap analysis.
+inline constexpr std::ptrdiff_t mostVariables = 4096;
+
+/// Reads a form body or a query. Refuses one of more than `mostVariables`, or where a percent sign starts no
+/// escape of two hexadecimal digits.
 Variables decodeForm(std::string_view encoded);
 
 /// Ends a call without any change. A script's caller sees only `success=false`.

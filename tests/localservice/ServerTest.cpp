@@ -136,43 +136,16 @@ TEST(Server, HoldsNoBodyOverTheLimitWhateverItsMethod)
     EXPECT_EQ(sendLarge(service.address().port(), "PUT", 10), 404);
 }
 
-TEST(Server, DecodesLargeFormsWhileOthersAreAnswered)
+/// A form of `count` variables, after the teacher's id.
+std::string formOf(int count, const std::string& value = "x")
 {
-    TestService service;
-    const int port = service.address().port();
-    // Just under the limit, in a million short variables.
     std::string form = "userid=1";
-    for (int number = 0; form.size() < largestBody - 20; ++number)
-        form += "&v" + std::to_string(number) + "=x";
-    const auto sendForm = [&] {
-        return httplib::Client("127.0.0.1", port)
-            .Post("/subjecttotalb.php", form, "application/x-www-form-urlencoded");
-    };
-    const auto signIn = [&] {
-        const auto started = std::chrono::steady_clock::now();
-        const auto reply =
-            httplib::Client("127.0.0.1", port)
-                .Post("/login2.php", "logincentreid=DEMO&loginpassword=1234&loginuserid=TEACHER",
-                      "application/x-www-form-urlencoded");
-        EXPECT_TRUE(reply && reply->body == "success=1");
-        return std::chrono::steady_clock::now() - started;
-    };
-
-    const auto started = std::chrono::steady_clock::now();
-    ASSERT_TRUE(sendForm());
-    const auto decoding = std::chrono::steady_clock::now() - started;
-
-    // Fewer than the service's threads, so that the sign-in finds one free.
-    std::vector<std::future<httplib::Result>> forms;
-    for (int count = 0; count < 4; ++count)
-        forms.push_back(std::async(std::launch::async, sendForm));
-    std::this_thread::sleep_for(decoding / 3);
-    EXPECT_LT(signIn(), decoding / 4);
-    for (auto& each : forms)
-        EXPECT_TRUE(each.get());
+    for (int number = 1; number < count; ++number)
+        form += "&v" + std::to_string(number) + "=" + value;
+    return form;
 }
 
-TEST(Server, RefusesAMalformedFormWithoutWaitingForTheSchool)
+TEST(Server, DecodesAFormAndRefusesOneThatIsMalformedWithoutWaitingForTheSchool)
 {
     TestService service;
     std::promise<void> taken;
@@ -187,11 +160,23 @@ TEST(Server, RefusesAMalformedFormWithoutWaitingForTheSchool)
 
     httplib::Client client("127.0.0.1", service.address().port());
     client.set_read_timeout(5s);
-    for (const char* form : {"userid=1&more=%zz", "userid=%4", "userid=1%", "userid=1&%+1=x"}) {
+    const auto answer = [&](const std::string& form) {
         const auto reply = client.Post("/subjecttotalb.php", form, "application/x-www-form-urlencoded");
-        EXPECT_TRUE(reply && reply->body == "success=false") << form;
-    }
+        return reply ? reply->body : "no reply";
+    };
+    // The last is found only once all of a large form before it is decoded.
+    const std::string malformed[] = {"userid=1&more=%zz",
+                                     "userid=%4",
+                                     "userid=1%",
+                                     "userid=1&%+1=x",
+                                     formOf(school::mostVariables + 1),
+                                     formOf(1000, std::string(8000, 'x')) + "&more=%"};
+    for (const std::string& form : malformed)
+        EXPECT_EQ(answer(form), "success=false") << form.substr(0, 40);
+
     finished.set_value();
+    busy.join();
+    EXPECT_EQ(answer(formOf(school::mostVariables)), "success=6");
 }
 
 TEST(Server, DoesNotShareATakenPort)
