@@ -77,7 +77,7 @@ void School::runStudentCommand(std::string_view name, Variables options)
             if (command.name != name)
                 continue;
             return withDatabase([&](Database& db) {
-                Call call{.db = db, .variables = std::move(options)};
+                Call call{.db = db, .variables = options};
                 command.run(call);
             });
         }
