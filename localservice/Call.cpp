@@ -1,5 +1,6 @@
 #include "localservice/Call.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <ctime>
@@ -10,16 +11,18 @@ namespace {
 std::string percentDecoded(std::string_view text)
 {
     std::string plain;
+    plain.reserve(text.size());
     for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '%') {
+            plain += text[at] == '+' ? ' ' : text[at];
+            continue;
+        }
         const char* digits = text.data() + at + 1;
         unsigned char byte = 0;
-        if (text[at] == '%' && at + 2 < text.size() &&
-            std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-            plain += char(byte);
-            at += 2;
-        } else {
-            plain += text[at] == '+' ? ' ' : text[at];
-        }
+        require(at + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2,
+                "the form holds a percent sign that starts no escape");
+        plain += char(byte);
+        at += 2;
     }
     return plain;
 }
@@ -28,6 +31,8 @@ std::string percentDecoded(std::string_view text)
 
 Variables decodeForm(std::string_view encoded)
 {
+    // Decoded, a variable takes far more room than its bytes: more than a few would only fill the memory.
+    require(std::ranges::count(encoded, '&') < mostVariables, "the form holds too many variables");
     Variables variables;
     while (!encoded.empty()) {
         const std::string_view pair = encoded.substr(0, encoded.find('&'));

@@ -11,7 +11,11 @@ namespace school {
 
 using Variables = std::map<std::string, std::string>;
 
-/// Reads a form body or a query.
+/// Many times the most that any form of the app holds: some 600, to save a gap analysis.
+inline constexpr std::ptrdiff_t mostVariables = 4096;
+
+/// Reads a form body or a query. Refuses one of more than `mostVariables`, or where a percent sign starts no
+/// escape of two hexadecimal digits.
 Variables decodeForm(std::string_view encoded);
 
 /// Ends a call without any change. A script's caller sees only `success=false`.
@@ -44,10 +48,10 @@ std::string today(int daysAgo = 0);
 /// Asking for a variable that is missing or malformed refuses the call.
 struct Call {
     Database& db;
-    Variables variables;
+    const Variables& variables;
     /// The path asked for, and the raw bytes of an upload.
     std::string path;
-    std::string body;
+    std::string_view body;
     /// The variables asked for so far, in their order, so that a test can learn what a script reads.
     struct Asked {
         std::string name;

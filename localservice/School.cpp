@@ -42,9 +42,12 @@ Reply School::answer(const HttpRequest& request)
         std::this_thread::sleep_for(m_pollHold);
 
     try {
+        // Outside the lock too, for a form may be large: it is decoded, or refused, and later freed, while
+        // others are answered.
+        const Variables variables = request.variables();
         Reply reply;
         withDatabase([&](Database& db) {
-            Call call{.db = db, .variables = request.variables(), .path = request.path, .body = request.body};
+            Call call{.db = db, .variables = variables, .path = request.path, .body = request.body};
             reply = script->answer(call);
         });
         return reply;
@@ -74,7 +77,7 @@ void School::runStudentCommand(std::string_view name, Variables options)
             if (command.name != name)
                 continue;
             return withDatabase([&](Database& db) {
-                Call call{.db = db, .variables = std::move(options)};
+                Call call{.db = db, .variables = options};
                 command.run(call);
             });
         }

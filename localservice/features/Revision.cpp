@@ -1,5 +1,6 @@
 #include "SampleMaps.h"
 #include "localservice/Feature.h"
+#include "localservice/Picture.h"
 #include "localservice/Roster.h"
 
 #include <random>
@@ -167,7 +168,7 @@ Reply registerMap(Call& call)
 
 Reply uploadPicture(Call& call)
 {
-    require(!call.body.empty(), "the picture is empty");
+    require(isJpegPicture(call.body), "that is no JPEG picture");
     storePicture(call.db, baseNameOf(call.text("name")), call.body);
     return Reply::done();
 }

@@ -74,8 +74,9 @@ struct Sample {
     std::map<std::string, std::string> names;
     /// A website's title and address.
     std::string webtitle, webaddress;
-    /// The file name of a mind map's picture.
+    /// The file name of a mind map's picture, and its bytes.
     std::string picture;
+    std::string jpeg;
 };
 
 std::string pathOf(const Script& script, const Sample& sample)
@@ -442,9 +443,9 @@ bool isRefusal(const Reply& reply)
 }
 
 /// The one upload: its variables come in the query, and the picture as the body.
-std::string uploadFor(const Script& script)
+std::string uploadFor(const Script& script, const Sample& sample)
 {
-    return script.path == "save_img.php" ? "\xff\xd8 a picture" : "";
+    return script.path == "save_img.php" ? sample.jpeg : "";
 }
 
 struct HostileRequests : testing::Test {
@@ -475,11 +476,13 @@ struct HostileRequests : testing::Test {
                 SELECT mind_maps.name || '.jpeg' FROM mind_maps JOIN accounts ON accounts.id = owner
                 WHERE accounts.name <> 'TEACHER' ORDER BY mind_maps.id)";
             sample.picture = db.rows(colleaguesPicture).at(0).at(0);
+            sample.jpeg = db.rows("SELECT jpeg FROM mind_map_pictures ORDER BY map").at(0).at(0);
         });
         // Learned once, and undone, so that each test starts from the sample school.
         for (const Feature& feature : allFeatures()) {
             for (const Script& script : feature.scripts)
-                learnedScripts.emplace_back(&script, learn(school, script, sample, uploadFor(script)));
+                learnedScripts.emplace_back(&script,
+                                            learn(school, script, sample, uploadFor(script, sample)));
         }
         sampleDump = Observer(sampleFile()).dump();
     }
@@ -522,7 +525,7 @@ TEST_F(HostileRequests, EveryScriptRefusesBadVariablesAndChangesNothing)
         const fs::path copy = copyOfSample(std::to_string(++scripts));
         School school(copy, std::chrono::milliseconds(0));
         Observer observer(copy / "school.db");
-        const std::string upload = uploadFor(*script);
+        const std::string upload = uploadFor(*script, sample);
         const auto send = [&](const std::string& form, Method method) {
             const bool inQuery = !upload.empty() || method == Method::get;
             return school.answer({.method = method,
@@ -575,7 +578,7 @@ TEST_F(HostileRequests, EveryPathTurnsAwayWhatAWebPageCouldSendAndBodiesTooLarge
     // Bodies near and over the limit take a while, so only some paths are sent them.
     std::vector<const Script*> large;
     for (const auto& [script, learned] : learnedScripts) {
-        if (script->method == Method::post && uploadFor(*script).empty())
+        if (script->method == Method::post && uploadFor(*script, sample).empty())
             large.push_back(script);
     }
     large = someOf(large, 2, random);
@@ -598,6 +601,8 @@ TEST_F(HostileRequests, EveryPathTurnsAwayWhatAWebPageCouldSendAndBodiesTooLarge
         EXPECT_EQ(statusOf({{"Host", "127.0.0.1.example:80"}}), 403);
         EXPECT_EQ(statusOf({{"Origin", "null"}}), 403);
         EXPECT_EQ(statusOf({{"Origin", "http://127.0.0.1"}}), 403);
+        EXPECT_EQ(statusOf({{"Sec-Fetch-Site", "cross-site"}}), 403);
+        EXPECT_EQ(statusOf({{"Sec-Fetch-Site", "same-site"}}), 403);
         const auto other = script->method == Method::get
                                ? client.Post(target, form, "application/x-www-form-urlencoded")
                                : client.Get(target + "?" + form);

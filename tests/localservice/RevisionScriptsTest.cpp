@@ -1,6 +1,10 @@
 #include "support/Printers.h"
 #include "support/TestService.h"
 
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+
 namespace {
 
 struct RevisionScriptsTest : testing::Test {
@@ -46,20 +50,69 @@ TEST_F(RevisionScriptsTest, AnotherCentreSharesOnlyTheGlobalScopeAndMapsOnlyThei
     EXPECT_EQ(service.status("mindmaptotal3b.php", with({{"yeargroup", "10"}})), "8");
 }
 
+/// A picture as the app sends it.
+std::string jpeg(QImage picture, bool isProgressive = false)
+{
+    QBuffer buffer;
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setQuality(100);
+    writer.setProgressiveScanWrite(isProgressive);
+    EXPECT_TRUE(writer.write(picture));
+    return buffer.data().toStdString();
+}
+
+QImage board(QSize size = {430, 666})
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).drawLine(20, 600, 420, 600);
+    return picture;
+}
+
 TEST_F(RevisionScriptsTest, KeepsOnePictureForEachRegisteredName)
 {
     const std::string name =
         service.status("savedpicture2.php", with({{"titletext", "T"}, {"yeargroup", "10"}})) + ".jpeg";
     EXPECT_EQ(picture(name).httpStatus, 404);
-    EXPECT_EQ(upload("unknown.jpeg", "x"), "success=false");
+    EXPECT_EQ(upload("unknown.jpeg", jpeg(board())), "success=false");
 
-    const std::string bytes("a\0b", 3);
-    upload(name, "first");
-    upload(name, bytes);
-    EXPECT_EQ(picture(name).body, bytes);
+    const std::string second = jpeg(board().convertToFormat(QImage::Format_Grayscale8));
+    EXPECT_EQ(upload(name, jpeg(board())), "success=true");
+    EXPECT_EQ(upload(name, second), "success=true");
+    EXPECT_EQ(picture(name).contentType, "image/jpeg");
+    EXPECT_EQ(picture(name).body, second);
 
     service.status("mindmapdeletea.php", with({{"mindmapnumber", "6"}}));
     EXPECT_EQ(picture(name).httpStatus, 404);
+}
+
+TEST_F(RevisionScriptsTest, StoresOnlyWhatIsAWholeJpegPicture)
+{
+    const std::string name =
+        service.status("savedpicture2.php", with({{"titletext", "T"}, {"yeargroup", "10"}})) + ".jpeg";
+    for (const auto& stored : service.sql("SELECT jpeg FROM mind_map_pictures"))
+        EXPECT_EQ(upload(name, stored.at(0)), "success=true") << "a picture of the sample school";
+    const std::string progressive = jpeg(board(), true);
+    EXPECT_EQ(upload(name, progressive), "success=true");
+
+    const std::string picture = jpeg(board());
+    // A marker in the middle of the coded data.
+    const std::string damaged = std::string(picture).replace(picture.size() / 2, 2, "\xff\xd0");
+    QBuffer png;
+    board().save(&png, "PNG");
+    const std::pair<const char*, std::string> refused[] = {
+        {"nothing", ""},
+        {"its first bytes alone", "\xff\xd8\xff\xe0 a picture"},
+        {"a page", "<html><script>alert(1)</script></html>"},
+        {"another kind of picture", png.data().toStdString()},
+        {"a picture cut short", picture.substr(0, picture.size() - 100)},
+        {"a picture with more after it", picture + "<html>"},
+        {"a damaged picture", damaged},
+        {"a picture wider than any board", jpeg(board({2049, 16}))},
+    };
+    for (const auto& [what, bytes] : refused)
+        EXPECT_EQ(upload(name, bytes), "success=false") << what;
+    EXPECT_TRUE(this->picture(name).body == progressive) << "each refusal kept the picture before it";
 }
 
 TEST_F(RevisionScriptsTest, RefusesWhatIsMalformedOrNotTheTeachersOwn)

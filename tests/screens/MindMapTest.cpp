@@ -133,6 +133,10 @@ TEST_F(MindMapTest, ANewMapIsRegisteredOnceAndUploadedAtEverySave)
     EXPECT_EQ(uploaded().size(), QSize(430, 666));
     EXPECT_TRUE(isClose(uploaded().pixelColor(400, 600), Qt::black));
     EXPECT_TRUE(isClose(uploaded().pixelColor(240, 549), Qt::white));
+    const auto stored = service.sql("SELECT name FROM mind_maps WHERE title = 'CELLS 2'").at(0).at(0);
+    EXPECT_EQ(service.school().answer({school::Method::get, stored + ".jpeg"}).body,
+              service.requests("save_img.php").back().body)
+        << "the service keeps the picture as the app sends it";
 
     tap("img_mc.revealruler");
     tap("savepicture.savepicture");
