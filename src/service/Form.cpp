@@ -9,9 +9,9 @@
 
 namespace {
 
-QString decoded(QByteArray text)
+QString decoded(QByteArrayView text)
 {
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(text.replace('+', ' ')));
+    return QString::fromUtf8(text.toByteArray().replace('+', ' ').percentDecoded());
 }
 
 } // namespace
@@ -27,9 +27,13 @@ Form::Variable::Variable(QString itsName, int number) : Variable(std::move(itsNa
 Form Form::decode(const QByteArray& body)
 {
     Form form;
-    for (const QByteArray& pair : body.split('&')) {
+    for (qsizetype start = 0; start <= body.size();) {
+        const qsizetype ampersand = body.indexOf('&', start);
+        const qsizetype end = ampersand < 0 ? body.size() : ampersand;
+        const QByteArrayView pair = QByteArrayView(body).sliced(start, end - start);
         if (const qsizetype equals = pair.indexOf('='); equals >= 0)
-            form.add(decoded(pair.first(equals)), decoded(pair.sliced(equals + 1)));
+            form.m_variables.emplace_back(decoded(pair.first(equals)), decoded(pair.sliced(equals + 1)));
+        start = end + 1;
     }
     return form;
 }

@@ -56,9 +56,13 @@ TEST(Http, SendsOnceWhenTheConnectionDrops)
 
 TEST(Http, FailsOnErrorsRedirectsAndBodiesCutShort)
 {
-    for (const char* answer : {"HTTP/1.1 500 No\r\nContent-Length: 0\r\n\r\n",
-                               "HTTP/1.1 302 Found\r\nLocation: /other\r\nContent-Length: 0\r\n\r\n",
-                               "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nsuccess=true"}) {
+    for (const char* answer :
+         {"HTTP/1.1 500 No\r\nContent-Length: 0\r\n\r\n",
+          "HTTP/1.1 302 Found\r\nLocation: /other\r\nContent-Length: 0\r\n\r\n",
+          "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nsuccess=true",
+          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nsucce",
+          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nz\r\n",
+          "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", "garbage\r\n\r\n"}) {
         RawServer server([answer](QTcpSocket& socket) {
             socket.write(answer);
             socket.disconnectFromHost();
@@ -66,6 +70,76 @@ TEST(Http, FailsOnErrorsRedirectsAndBodiesCutShort)
         Http http;
         EXPECT_FALSE(answerTo(http, server.address())) << answer;
         EXPECT_EQ(server.requests, 1);
+    }
+}
+
+/// Answers with `bytes` of the body's digits as fast as they are taken, and counts what was taken.
+struct StreamingServer : RawServer {
+    StreamingServer(bool announcesLength, qint64 bytes)
+        : RawServer([this, announcesLength, bytes](QTcpSocket& socket) {
+              socket.write(announcesLength ? "HTTP/1.1 200 OK\r\nContent-Length: " +
+                                                 QByteArray::number(bytes) + "\r\n\r\n"
+                                           : "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+              connect(&socket, &QTcpSocket::bytesWritten,
+                      [this, &socket, announcesLength, bytes](qint64 count) {
+                          taken += count;
+                          if (socket.bytesToWrite() > 0)
+                              return;
+                          const qint64 chunk = std::min<qint64>(bytes - sent, 1 << 22);
+                          sent += chunk;
+                          if (announcesLength)
+                              socket.write(QByteArray(chunk, '7'));
+                          else if (chunk > 0)
+                              socket.write(QByteArray::number(chunk, 16) + "\r\n" + QByteArray(chunk, '7') +
+                                           "\r\n");
+                          else if (std::exchange(ended, true) == false)
+                              socket.write("0\r\n\r\n");
+                      });
+          })
+    {
+    }
+
+    qint64 sent = 0;
+    qint64 taken = 0;
+    bool ended = false;
+};
+
+TEST(Http, StopsReadingAReplyAsSoonAsItPassesTheLimit)
+{
+    constexpr qint64 limit = Http::largestReply;
+    for (const bool isPost : {true, false}) {
+        for (const bool announcesLength : {true, false}) {
+            StreamingServer server(announcesLength, 3 * limit);
+            Http http;
+            EXPECT_FALSE(answerTo(http, server.address(), isPost));
+            QTest::qWait(50);
+            // What the connection itself holds comes on top of what was read.
+            EXPECT_LT(server.taken, announcesLength ? limit / 4 : limit + limit / 4)
+                << isPost << announcesLength;
+        }
+    }
+
+    for (const bool announcesLength : {true, false}) {
+        StreamingServer server(announcesLength, limit);
+        Http http;
+        EXPECT_EQ(answerTo(http, server.address()).value_or("").size(), limit) << announcesLength;
+    }
+}
+
+TEST(Http, ReadsEveryFormOfBody)
+{
+    for (
+        const char* answer :
+        {"HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\nsuccess=true",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;x=y\r\nsucce\r\n7\r\nss=true\r\n0\r\nT: 1\r\n\r\n",
+         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\nContent-Length: 12\n\nsuccess=true",
+         "HTTP/1.0 200 OK\r\n\r\nsuccess=true"}) {
+        RawServer server([answer](QTcpSocket& socket) {
+            socket.write(answer);
+            socket.disconnectFromHost();
+        });
+        Http http;
+        EXPECT_EQ(answerTo(http, server.address()), "success=true") << answer;
     }
 }
 

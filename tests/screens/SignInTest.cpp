@@ -1,3 +1,4 @@
+#include "platform/Http.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -79,6 +80,17 @@ TEST_F(SignInTest, ANetworkFailureLosesNothing)
     service.restore("login2.php");
     tap("loginmovie.loginbutton");
     EXPECT_EQ(app.screen(), 10);
+}
+
+TEST_F(SignInTest, AReplyTooLargeToHoldIsANetworkFailure)
+{
+    service.answerStatus("login2.php", std::string(Http::largestReply, '7'));
+    signIn();
+    EXPECT_EQ(app.screen(), 1);
+    EXPECT_TRUE(inView("errorconnectionmessage"));
+    tap("errorconnectionmessage.okbutton");
+    EXPECT_FALSE(app.isBlocked());
+    EXPECT_EQ(text("loginmovie.loginuserid"), "TEACHER");
 }
 
 TEST_F(SignInTest, ANewAccountSignsInWithTheMailedPassword)
