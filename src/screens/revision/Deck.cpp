@@ -10,10 +10,10 @@
 namespace {
 
 /// Anything but a whole number of at least 1 counts as none.
-int cardCount(const QByteArray& reply)
+int cardCount(const QString& success)
 {
     constexpr double largest = 1'000'000'000;
-    const double count = wholeTextNumber(Form::decode(reply).value(u"success").value_or("")).value_or(0);
+    const double count = wholeTextNumber(success).value_or(0);
     return count >= 1 && count == std::floor(count) ? int(std::min(count, largest)) : 0;
 }
 
@@ -40,13 +40,13 @@ void Deck::start(Scope choice, Step empty)
     revisioncard().panel("revisionsubject").set("detail", QString("· Revising ") + cards[int(choice) - 1]);
     showbusyoverlay().then([this, empty] {
         request("revisioncount3.php", choiceForm())
-            .onBody({this, &Deck::onLoginCompleterevisioncount, empty});
+            .onAnyStatus({this, &Deck::onLoginCompleterevisioncount, empty});
     });
 }
 
-void Deck::onLoginCompleterevisioncount(const Step& empty, const QByteArray& reply)
+void Deck::onLoginCompleterevisioncount(const Step& empty, const QString& success)
 {
-    const int revisiontotal = cardCount(reply);
+    const int revisiontotal = cardCount(success);
     if (revisiontotal == 0) {
         hidebusyoverlay();
         return empty();

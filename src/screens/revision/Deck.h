@@ -15,7 +15,7 @@ public:
 private:
     /// Builds the card, once in a visit.
     void build();
-    void onLoginCompleterevisioncount(const Step& empty, const QByteArray& reply);
+    void onLoginCompleterevisioncount(const Step& empty, const QString& success);
     void retrievemycardinformation();
     void onLoginCompletemyrevisioninfo(const ListReply& card);
     void skipcardbuttonpress();

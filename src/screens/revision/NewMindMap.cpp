@@ -53,13 +53,12 @@ void NewMindMap::createdfilename()
     const Form form = state().groupForm().add(
         {{"titletext", titletext().value()}, {"yeargroup", state().selectedyeargroup}});
     request("savedpicture2.php", form)
-        .onBody({this, &NewMindMap::onLoginCompletemindmapsaved4b})
+        .onAnyStatus({this, &NewMindMap::onLoginCompletemindmapsaved4b})
         .onFailure({this, &NewMindMap::onError});
 }
 
-void NewMindMap::onLoginCompletemindmapsaved4b(const QByteArray& reply)
+void NewMindMap::onLoginCompletemindmapsaved4b(const QString& baseName)
 {
-    const QString baseName = Form::decode(reply).value(u"success").value_or("");
     if (baseName.isEmpty() || baseName == "false")
         return onRefused();
 

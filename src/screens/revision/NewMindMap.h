@@ -16,7 +16,7 @@ private:
     void savepicturepress();
     void mindmapsaveyesbuttonpress();
     void createdfilename();
-    void onLoginCompletemindmapsaved4b(const QByteArray& reply);
+    void onLoginCompletemindmapsaved4b(const QString& baseName);
     void uploadPicture();
     void saved();
     void onRefused();
