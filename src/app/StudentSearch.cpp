@@ -93,11 +93,10 @@ void StudentSearch::onLoginCompletepasswordfinder(const ListReply& found)
     const QString studentsearchtotal = found.at(totalPosition);
     // Rows follow their names, whatever the total; a page past the end of a search whose students have
     // gone since the page before is still no empty search.
-    const bool foundNobody = !(wholeTextNumber(studentsearchtotal).value_or(0) > 0);
-    finder().panel("emptynotice").setVisible(password.in(found, 1).isEmpty() && foundNobody);
+    const auto total = wholeTextNumber(studentsearchtotal);
+    finder().panel("emptynotice").setVisible(password.in(found, 1).isEmpty() && !(total > 0));
 
-    showArrows(!m_pager.isOnFirstPage(),
-               wholeTextNumber(studentsearchtotal) > m_pager.itemNumber(m_pager.size()));
+    showArrows(!m_pager.isOnFirstPage(), total > m_pager.itemNumber(m_pager.size()));
     finder().text("message").setValue("Search completed. " + studentsearchtotal + " student/s found.");
 }
 
