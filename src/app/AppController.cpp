@@ -29,7 +29,7 @@ void AppController::start()
 {
     // The first screen's layout loads while the window is made.
     m_display.prefetch(layoutAddress(m_sequence.at(ScreenId::loginhome)));
-    m_overlay.emplace(m_display.stage());
+    m_overlay.emplace(m_display.stage(), m_display.animator());
     m_display.animator().onChange({this, &AppController::updateSpinner});
     m_activity.onChange({this, &AppController::updateSpinner});
     m_display.stage().button("crashed").arm({this, &AppController::crashedbuttonpress});

@@ -16,8 +16,9 @@ Transition& fadeTo(const Item& half, double alpha)
 
 } // namespace
 
-BusyOverlay::BusyOverlay(const Panel& stage)
-    : fadedbackground(stage.panel("fadedbackground")), loadingbar(stage.panel("loadingbar"))
+BusyOverlay::BusyOverlay(const Panel& stage, Animator& animator)
+    : fadedbackground(stage.panel("fadedbackground")), loadingbar(stage.panel("loadingbar")),
+      m_animator(animator)
 {
 }
 
@@ -57,6 +58,11 @@ Transition& BusyOverlay::hideSpinner() const
     return fadeTo(loadingbar, 0);
 }
 
+Transition& BusyOverlay::wait() const
+{
+    return m_animator.start(&m_wait, {});
+}
+
 void BusyOverlay::showAtOnce() const
 {
     setAtOnce(true);
@@ -84,6 +90,7 @@ void BusyOverlay::setTurning(bool turning) const
 
 void BusyOverlay::setAtOnce(bool up) const
 {
+    m_animator.stop(&m_wait);
     fadedbackground.set("blocking", up);
     for (const Item& half : {fadedbackground, loadingbar}) {
         half.stopTransition();

@@ -81,6 +81,12 @@ const BusyOverlay& Presenter::overlay() const
     return m_app.overlay();
 }
 
+Transition& Presenter::showbusyoverlay() const
+{
+    overlay().show();
+    return overlay().wait();
+}
+
 void Presenter::showNetworkError(Step ok, Side from) const
 {
     showNotice("errorconnectionmessage", "okbutton", std::move(ok), from);

@@ -52,7 +52,9 @@ protected:
     Step returningToHub() const;
 
     const BusyOverlay& overlay() const;
-    Transition& showbusyoverlay() const { return overlay().show(); }
+    /// Shows the busy overlay. A step hung on it runs a second later, when the slides that leave as it comes
+    /// end, however little it had left to fade in.
+    Transition& showbusyoverlay() const;
     Transition& hidebusyoverlay() const { return overlay().hide(); }
 
     // The two notices that outlive a visit. OK always slides them away, and runs `ok` if the visit is still

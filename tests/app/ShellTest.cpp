@@ -1,5 +1,6 @@
 #include "app/AppController.h"
 #include "support/ScreenTest.h"
+#include "support/Ways.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -177,5 +178,103 @@ TEST_F(Shell, NothingIsDrawnWhileADialogWaitsOverTheSpinner)
     QTest::qWait(700);
     EXPECT_EQ(frames.count(), 0);
 }
+
+/// A chain that leaves under the busy overlay: the way to its screen from the group list of MATHS 10A, the
+/// press that starts it, the panel that leaves and where it ends, and the request that its next step sends.
+struct Chain {
+    const char* name;
+    QStringList way;
+    QString press;
+    QString leaving;
+    double end;
+    std::string next;
+    /// Whether the panel fades out where it stands, so that its end is an opacity.
+    bool fades = false;
+
+    friend void PrintTo(const Chain& chain, std::ostream* out) { *out << chain.name; }
+};
+
+struct Chains : ScreenTest, testing::WithParamInterface<Chain> {};
+
+TEST_P(Chains, WaitForTheirSlideThoughTheOverlayWasStillFadingOut)
+{
+    const Chain& chain = GetParam();
+    signIn();
+    QStringList way = chain.way;
+    way.prepend(findGroup(
+        app, [this](const QString& path) { tap(path); }, "MATHS", "10A"));
+    for (const QString& step : way.first(way.size() - 1))
+        tap(step);
+    app.press(way.last());
+    app.advance(1s);
+    app.awaitReplies();
+    app.advance(600ms);
+    const double dimmer = app.get("fadedbackground").alpha;
+    ASSERT_TRUE(dimmer > 0 && dimmer < 1) << "the arrival's fade is under way";
+
+    const auto place = [&] {
+        const Driver::ItemState leaving = app.get(chain.leaving);
+        return chain.fades ? leaving.alpha : leaving.x;
+    };
+    // A poll's rounds never count as awaited replies, so they count by the app's own tally.
+    const Activity& activity = app.app().activity();
+    const int sent = service.count(chain.next);
+    const long polled = activity.pollRoundsEnded();
+    const auto hasRun = [&] {
+        app.awaitReplies();
+        return service.count(chain.next) > sent || activity.isPolling() ||
+               activity.pollRoundsEnded() > polled;
+    };
+
+    app.press(chain.press);
+    auto waited = 0ms;
+    double placeBefore = place();
+    while (!hasRun() && waited < 2s) {
+        placeBefore = place();
+        app.advance(10ms);
+        waited += 10ms;
+    }
+    EXPECT_EQ(waited.count(), 1000) << "milliseconds from the press to the next step";
+    const double pixel = chain.fades ? 1 / displaySize : 1;
+    EXPECT_NEAR(placeBefore, chain.end, pixel) << "where the panel stood in the frame before";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Chains,
+    testing::Values(Chain{"GroupMenu", {}, "classmenu.seatingplan", "classmenu", -800, "studentnamec6.php"},
+                    Chain{"FeedbackHub",
+                          {"classmenu.globalrevision"},
+                          "feedbackoption.forumfeedback",
+                          "feedbackoption",
+                          -800,
+                          "forumget2.php"},
+                    Chain{"FeedbackHubPad",
+                          {"classmenu.globalrevision"},
+                          "feedbackoption.abcdpad",
+                          "feedbackoption",
+                          -800,
+                          "feedbackcountb2.php"},
+                    Chain{"Forum",
+                          {"classmenu.globalrevision", "feedbackoption.forumfeedback"},
+                          "forumcard.importantdate1.openforum",
+                          "forumcard",
+                          -800,
+                          "forumstudentname.php"},
+                    Chain{"Revision",
+                          {"classmenu.classrevision"},
+                          "revisionmenu.addrevision",
+                          "revisionmenu",
+                          -800,
+                          "revisionquestion2d.php"},
+                    Chain{"GapGrid",
+                          {"classmenu.globalrevision", "feedbackoption.gapfeedback",
+                           "gapanalysis.importantdate1.openforum",
+                           "gapanalysisoverview.skillcontrols.skillforward.forwardbutton"},
+                          "gapanalysisoverview.skillcontrols.skillback",
+                          "gapanalysisoverview",
+                          0,
+                          "gapoverview3.php",
+                          true}),
+    [](const auto& each) { return std::string(each.param.name); });
 
 } // namespace

@@ -42,7 +42,8 @@ void FeedbackHub::armTool(const QString& buttonName, const Step& open)
 {
     feedbackoption().button(buttonName).arm([this, open] {
         feedbackoption().slideOut(Side::left);
-        overlay().showDimmer().then(open);
+        overlay().showDimmer();
+        overlay().wait().then(open);
     });
 }
 
