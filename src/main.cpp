@@ -11,6 +11,7 @@ int main(int argc, char* argv[])
     prepareProcess();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("teacherapp");
+    QGuiApplication::setApplicationVersion(APP_VERSION); // Named in every request, with the name.
 
     const Settings settings{.serviceAddress = QUrl(SERVICE_ADDRESS), .contactAddress = CONTACT_ADDRESS};
     if (!Http::isSafe(settings.serviceAddress)) {

@@ -1,10 +1,15 @@
 #include "platform/Http.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
-#include <QNetworkProxy>
-#include <QSslSocket>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QTimer>
 
-#include <algorithm>
+#include <curl/curl.h>
+
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -13,243 +18,322 @@ bool isLoopback(const QString& host)
     return host == "localhost" || QHostAddress(host).isLoopback();
 }
 
-/// The most that the status line, the headers and the trailers of a reply may hold together.
+/// The most that the status lines, the headers and the trailers of a reply may hold together.
 constexpr qsizetype largestHead = 64 * 1024;
 
-/// One request on a connection of its own, and its reply, taken in as it arrives.
-///
-/// The reply is read here on the app's thread, straight off the socket, so that nothing reads ahead of it: a
-/// reply that would pass the limit is given up as soon as it says so or as soon as it does so, and at most
-/// what the connection itself holds has come in beyond it. The request is sent once and never again.
-class Exchange : public QObject {
-public:
-    Exchange(QObject* parent, QByteArray request, Http::Completion completion)
-        : QObject(parent), m_request(std::move(request)), m_completion(std::move(completion))
+/// One request and its reply, taken in as it arrives.
+struct Exchange {
+    Exchange() = default;
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+    ~Exchange()
     {
+        curl_easy_cleanup(handle);
+        curl_slist_free_all(headers);
     }
 
-    void start(const QUrl& address)
-    {
-        const QString host = address.host();
-        const bool isSecure = address.scheme() == "https";
-        m_socket = new QSslSocket(this);
-        m_socket->setProxy(isLoopback(host) ? QNetworkProxy::NoProxy : QNetworkProxy::DefaultProxy);
-        const auto send = [this] { m_socket->write(m_request); };
-        if (isSecure)
-            connect(m_socket, &QSslSocket::encrypted, this, send);
-        else
-            connect(m_socket, &QSslSocket::connected, this, send);
-        connect(m_socket, &QSslSocket::readyRead, this, &Exchange::take);
-        connect(m_socket, &QSslSocket::disconnected, this, &Exchange::closed);
-        connect(m_socket, &QSslSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-            error == QAbstractSocket::RemoteHostClosedError ? closed() : end(std::nullopt);
-        });
+    CURL* handle = curl_easy_init();
+    curl_slist* headers = nullptr;
+    QByteArray body;
+    qsizetype bodySent = 0;
+    qsizetype headSize = 0;
+    QByteArray reply;
+    int sends = 0;
+    Http::Completion completion;
+};
 
-        const auto port = quint16(address.port(isSecure ? 443 : 80));
-        if (isSecure)
-            m_socket->connectToHostEncrypted(host, port);
-        else
-            m_socket->connectToHost(host, port);
-    }
+/// Gives the body once, with no way back: a request that would have to be sent again fails instead.
+size_t readBody(char* buffer, size_t size, size_t count, void* userdata)
+{
+    auto& exchange = *static_cast<Exchange*>(userdata);
+    const auto length =
+        std::min<qsizetype>(qsizetype(size * count), exchange.body.size() - exchange.bodySent);
+    std::copy_n(exchange.body.constData() + exchange.bodySent, length, buffer);
+    exchange.bodySent += length;
+    return size_t(length);
+}
 
-private:
-    enum class Stage {
-        statusLine,
-        headers,
-        lengthBody,
-        bodyToTheClose,
-        chunkSize,
-        chunkData,
-        chunkEnd,
-        trailers
-    };
+/// Stops any second send, such as the library's own retry of a request on a kept connection found dead:
+/// the service may have acted on the first.
+int beforeSend(void* userdata, char*, char*, int, int)
+{
+    auto& exchange = *static_cast<Exchange*>(userdata);
+    return ++exchange.sends == 1 ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+}
 
-    void take()
-    {
-        m_pending += m_socket->readAll();
-        qsizetype used = 0;
-        while (!m_ended && step(used)) {
-        }
-        m_pending.remove(0, used);
-    }
-
-    void closed()
-    {
-        if (m_ended)
-            return;
-        take();
-        if (m_stage == Stage::bodyToTheClose)
-            end(std::move(m_body));
-        else
-            end(std::nullopt);
-    }
-
-    /// Reads one line, or one run of body bytes, from the pending bytes after `used`; false when more must
-    /// come.
-    bool step(qsizetype& used)
-    {
-        const QByteArrayView rest = QByteArrayView(m_pending).sliced(used);
-        if (m_stage == Stage::lengthBody || m_stage == Stage::chunkData || m_stage == Stage::bodyToTheClose) {
-            const qsizetype size =
-                m_stage == Stage::bodyToTheClose ? rest.size() : std::min<qsizetype>(m_left, rest.size());
-            if (!grow(size))
-                return false;
-            m_body.append(rest.first(size));
-            used += size;
-            m_left -= size;
-            if (m_stage == Stage::lengthBody && m_left == 0)
-                end(std::move(m_body));
-            else if (m_stage == Stage::chunkData && m_left == 0)
-                m_stage = Stage::chunkEnd;
-            return size > 0;
-        }
-
-        const qsizetype newline = rest.indexOf('\n');
-        if (newline < 0) {
-            if (rest.size() > largestHead)
-                end(std::nullopt);
-            return false;
-        }
-        used += newline + 1;
-        if (m_stage == Stage::statusLine || m_stage == Stage::headers || m_stage == Stage::trailers) {
-            m_headSize += newline + 1;
-            if (m_headSize > largestHead) {
-                end(std::nullopt);
-                return false;
-            }
-        }
-        line(rest.first(newline).trimmed());
+/// Whether every length that the reply's head gives is the same.
+bool hasOneLength(CURL* handle)
+{
+    curl_header* header = nullptr;
+    if (curl_easy_header(handle, "Content-Length", 0, CURLH_HEADER, -1, &header) != CURLHE_OK)
         return true;
+    const QByteArray first = QByteArray(header->value).trimmed();
+    const size_t amount = header->amount;
+    for (size_t index = 1; index < amount; ++index) {
+        if (curl_easy_header(handle, "Content-Length", index, CURLH_HEADER, -1, &header) != CURLHE_OK ||
+            QByteArray(header->value).trimmed() != first)
+            return false;
+    }
+    return true;
+}
+
+bool isEncoded(CURL* handle)
+{
+    curl_header* header = nullptr;
+    return curl_easy_header(handle, "Content-Encoding", 0, CURLH_HEADER, -1, &header) == CURLHE_OK &&
+           QByteArray(header->value).trimmed().toLower() != "identity";
+}
+
+/// Refuses a head that passes its limit, or a line of it with a carriage return inside, which would hide
+/// where its fields end. At the end of each head, goes on past an interim answer, and gives up at once on an
+/// answer that is not a success or whose length passes the limit. Returning less than it was given ends the
+/// transfer.
+size_t takeHeader(char* line, size_t size, size_t count, void* userdata)
+{
+    auto& exchange = *static_cast<Exchange*>(userdata);
+    const size_t length = size * count;
+    exchange.headSize += qsizetype(length);
+    QByteArrayView text(line, qsizetype(length));
+    for (const char end : {'\n', '\r'})
+        text = text.endsWith(end) ? text.chopped(1) : text;
+    if (exchange.headSize > largestHead || text.contains('\r'))
+        return 0;
+    if (!text.isEmpty())
+        return length;
+    CURL* handle = exchange.handle;
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    if (status / 100 == 1 && status != 101) // Interim: the real answer follows. 101 was never asked for.
+        return length;
+    if (status / 100 != 2 || !hasOneLength(handle))
+        return 0;
+    curl_off_t announced = -1;
+    curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    if (announced > Http::largestReply && !isEncoded(handle))
+        return 0;
+    return length;
+}
+
+/// Keeps the decoded body, up to the limit.
+size_t takeReply(char* data, size_t size, size_t count, void* userdata)
+{
+    auto& exchange = *static_cast<Exchange*>(userdata);
+    const auto length = qsizetype(size * count);
+    if (length > Http::largestReply - exchange.reply.size())
+        return 0;
+    exchange.reply.append(data, length);
+    return size_t(length);
+}
+
+/// The proxy that the environment names for HTTPS. `http_proxy` counts too, as it always has for this app.
+QByteArray environmentProxy()
+{
+    for (const char* name : {"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "http_proxy"}) {
+        if (const QByteArray proxy = qgetenv(name); !proxy.isEmpty())
+            return proxy;
+    }
+    return {};
+}
+
+} // namespace
+
+/// The library's transfers, driven by the event loop: a notifier for each socket that it watches and one
+/// timer for its time-outs.
+class Http::Transfers {
+public:
+    explicit Transfers(Http& http) : m_http(http)
+    {
+        static const bool isReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        Q_UNUSED(isReady);
+
+        m_multi = curl_multi_init();
+        curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &Transfers::watchSocket);
+        curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
+        curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &Transfers::setTimer);
+        curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+
+        // Connections are kept by the multi handle; TLS sessions, to resume on a new connection, are
+        // shared here.
+        m_share = curl_share_init();
+        curl_share_setopt(m_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_http, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
+
+        const QString application = QCoreApplication::applicationName();
+        const QString version = QCoreApplication::applicationVersion();
+        m_userAgent = (version.isEmpty() ? application : application + '/' + version).toUtf8();
     }
 
-    void line(QByteArrayView text)
+    ~Transfers()
     {
-        switch (m_stage) {
-        case Stage::statusLine:
-            statusLine(text);
-            break;
-        case Stage::headers:
-            text.isEmpty() ? headersEnd() : header(text);
-            break;
-        case Stage::chunkSize:
-            chunkSize(text);
-            break;
-        case Stage::chunkEnd:
-            if (!text.isEmpty())
-                return end(std::nullopt);
-            m_stage = Stage::chunkSize;
-            break;
-        case Stage::trailers:
-            if (text.isEmpty())
-                end(std::move(m_body));
-            break;
-        default:
-            break;
-        }
+        for (const auto& [handle, exchange] : m_exchanges)
+            curl_multi_remove_handle(m_multi, handle);
+        m_exchanges.clear();
+        curl_multi_cleanup(m_multi);
+        curl_share_cleanup(m_share);
     }
 
-    void statusLine(QByteArrayView text)
-    {
-        const QList<QByteArray> words = text.toByteArray().split(' ');
-        bool isNumber = false;
-        m_status = words.size() >= 2 && words[0].startsWith("HTTP/1.") ? words[1].toInt(&isNumber) : 0;
-        if (!isNumber || (m_status / 100 != 1 && m_status / 100 != 2))
-            return end(std::nullopt);
-        m_stage = Stage::headers;
-    }
+    Transfers(const Transfers&) = delete;
+    Transfers& operator=(const Transfers&) = delete;
 
-    void header(QByteArrayView text)
+    /// Whether the request could be set out; when not, it has been dropped.
+    bool start(const QUrl& address, const QByteArray& contentType, const std::optional<QByteArray>& body,
+               Completion completion)
     {
-        const qsizetype colon = text.indexOf(':');
-        if (colon <= 0)
-            return end(std::nullopt);
-        const QByteArray name = text.first(colon).trimmed().toByteArray().toLower();
-        const QByteArray value = text.sliced(colon + 1).trimmed().toByteArray();
-        if (name == "content-length") {
-            bool isNumber = false;
-            const qint64 length = value.toLongLong(&isNumber);
-            if (!isNumber || length < 0 || (m_length >= 0 && m_length != length))
-                return end(std::nullopt);
-            m_length = length;
-        } else if (name == "transfer-encoding") {
-            m_isChunked = value.toLower().endsWith("chunked");
-        }
-    }
-
-    void headersEnd()
-    {
-        if (m_status / 100 == 1) { // An interim answer: the real one follows.
-            m_stage = Stage::statusLine;
-            m_length = -1;
-            m_isChunked = false;
-        } else if (m_status == 204) {
-            end(QByteArray());
-        } else if (m_isChunked) {
-            m_stage = Stage::chunkSize;
-        } else if (m_length >= 0) {
-            m_left = m_length;
-            m_stage = Stage::lengthBody;
-            if (!grow(m_length))
-                return;
-            m_body.reserve(m_length);
-            if (m_length == 0)
-                end(QByteArray());
-        } else {
-            m_stage = Stage::bodyToTheClose;
-        }
-    }
-
-    void chunkSize(QByteArrayView text)
-    {
-        bool isNumber = false;
-        const qsizetype extension = text.indexOf(';');
-        const qint64 size =
-            (extension < 0 ? text : text.first(extension)).trimmed().toLongLong(&isNumber, 16);
-        if (!isNumber || size < 0)
-            return end(std::nullopt);
-        if (!grow(size))
-            return;
-        m_left = size;
-        m_stage = size == 0 ? Stage::trailers : Stage::chunkData;
-    }
-
-    /// Whether the body may grow by so many bytes; when not, the reply has failed.
-    bool grow(qint64 size)
-    {
-        if (size <= Http::largestReply - m_body.size())
+        auto exchange = std::make_unique<Exchange>();
+        exchange->completion = std::move(completion);
+        if (!exchange->handle || !configure(*exchange, address, contentType, body))
+            return false;
+        CURL* handle = exchange->handle;
+        m_exchanges.emplace(handle, std::move(exchange));
+        if (curl_multi_add_handle(m_multi, handle) == CURLM_OK)
             return true;
-        end(std::nullopt);
+        m_exchanges.erase(handle);
         return false;
     }
 
-    void end(std::optional<QByteArray> body)
+private:
+    struct Watch {
+        std::unique_ptr<QSocketNotifier> reading;
+        std::unique_ptr<QSocketNotifier> writing;
+    };
+
+    bool configure(Exchange& exchange, const QUrl& address, const QByteArray& contentType,
+                   const std::optional<QByteArray>& body)
     {
-        if (m_ended)
-            return;
-        m_ended = true;
-        disconnect(m_socket, nullptr, this, nullptr);
-        m_socket->abort();
-        deleteLater();
-        const Http::Completion completion = std::move(m_completion);
-        completion(body);
+        CURL* handle = exchange.handle;
+        const bool isLocal = isLoopback(address.host());
+        const QByteArray url = address.adjusted(QUrl::RemoveUserInfo).toEncoded();
+        const QByteArray proxy = isLocal ? QByteArray() : environmentProxy();
+        const char* trustedCertificates = std::getenv("SSL_CERT_FILE");
+        bool isSet = true;
+        const auto set = [&](CURLoption option, auto value) {
+            isSet = isSet && curl_easy_setopt(handle, option, value) == CURLE_OK;
+        };
+
+        set(CURLOPT_URL, url.constData());
+        set(CURLOPT_PATH_AS_IS, 1L); // The address as it was made, dots and all.
+        set(CURLOPT_PROTOCOLS_STR, address.scheme() == "http" && isLocal ? "http" : "https");
+        set(CURLOPT_FOLLOWLOCATION, 0L);
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, 2L);
+        if (trustedCertificates && *trustedCertificates) {
+            set(CURLOPT_CAINFO, trustedCertificates);
+            set(CURLOPT_PROXY_CAINFO, trustedCertificates);
+        }
+        set(CURLOPT_PROXY, proxy.constData()); // Copied by the library; empty means none.
+        set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+        set(CURLOPT_ACCEPT_ENCODING, ""); // Whatever the library can decode.
+        set(CURLOPT_USERAGENT, m_userAgent.constData());
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_SHARE, m_share);
+        set(CURLOPT_PRIVATE, &exchange);
+        set(CURLOPT_PREREQFUNCTION, &beforeSend);
+        set(CURLOPT_PREREQDATA, &exchange);
+        set(CURLOPT_HEADERFUNCTION, &takeHeader);
+        set(CURLOPT_HEADERDATA, &exchange);
+        set(CURLOPT_WRITEFUNCTION, &takeReply);
+        set(CURLOPT_WRITEDATA, &exchange);
+
+        if (body) {
+            exchange.body = *body;
+            exchange.headers =
+                curl_slist_append(exchange.headers, ("Content-Type: " + contentType).constData());
+            // A body goes at once: no request waits for a "100 Continue" that may never come.
+            exchange.headers = curl_slist_append(exchange.headers, "Expect:");
+            isSet = isSet && exchange.headers;
+            set(CURLOPT_POST, 1L);
+            set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body->size()));
+            set(CURLOPT_READFUNCTION, &readBody);
+            set(CURLOPT_READDATA, &exchange);
+            set(CURLOPT_HTTPHEADER, exchange.headers);
+        } else {
+            set(CURLOPT_HTTPGET, 1L);
+        }
+        return isSet;
     }
 
-    QByteArray m_request;
-    Http::Completion m_completion;
-    QSslSocket* m_socket = nullptr;
+    static int watchSocket(CURL*, curl_socket_t socket, int what, void* userdata, void*)
+    {
+        auto& transfers = *static_cast<Transfers*>(userdata);
+        if (what == CURL_POLL_REMOVE) {
+            const auto found = transfers.m_watches.find(socket);
+            if (found == transfers.m_watches.end())
+                return 0;
+            // The notifier may be the one whose signal runs now.
+            for (auto* notifier : {found->second.reading.release(), found->second.writing.release()}) {
+                notifier->setEnabled(false);
+                notifier->deleteLater();
+            }
+            transfers.m_watches.erase(found);
+            return 0;
+        }
 
-    Stage m_stage = Stage::statusLine;
-    QByteArray m_pending;
-    qsizetype m_headSize = 0;
-    int m_status = 0;
-    qint64 m_length = -1;
-    bool m_isChunked = false;
-    qint64 m_left = 0;
-    QByteArray m_body;
-    bool m_ended = false;
+        Watch& watch = transfers.m_watches[socket];
+        if (!watch.reading) {
+            watch.reading = transfers.notifier(socket, QSocketNotifier::Read, CURL_CSELECT_IN);
+            watch.writing = transfers.notifier(socket, QSocketNotifier::Write, CURL_CSELECT_OUT);
+        }
+        watch.reading->setEnabled(what == CURL_POLL_IN || what == CURL_POLL_INOUT);
+        watch.writing->setEnabled(what == CURL_POLL_OUT || what == CURL_POLL_INOUT);
+        return 0;
+    }
+
+    std::unique_ptr<QSocketNotifier> notifier(curl_socket_t socket, QSocketNotifier::Type type, int event)
+    {
+        auto notifier = std::make_unique<QSocketNotifier>(socket, type);
+        notifier->setEnabled(false);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, &m_http,
+                         [this, socket, event] { act(socket, event); });
+        return notifier;
+    }
+
+    static int setTimer(CURLM*, long milliseconds, void* userdata)
+    {
+        auto& timer = static_cast<Transfers*>(userdata)->m_timer;
+        if (milliseconds < 0)
+            timer.stop();
+        else
+            timer.start(int(std::min<long>(milliseconds, std::numeric_limits<int>::max())));
+        return 0;
+    }
+
+    /// Lets the library go on with what a socket or the timer brought, then ends the transfers it has done.
+    void act(curl_socket_t socket, int events)
+    {
+        int running = 0;
+        curl_multi_socket_action(m_multi, socket, events, &running);
+
+        std::vector<std::pair<std::unique_ptr<Exchange>, bool>> ended;
+        int left = 0;
+        while (const CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+            if (message->msg != CURLMSG_DONE)
+                continue;
+            CURL* handle = message->easy_handle;
+            const bool isSuccess = message->data.result == CURLE_OK;
+            curl_multi_remove_handle(m_multi, handle);
+            if (auto node = m_exchanges.extract(handle))
+                ended.emplace_back(std::move(node.mapped()), isSuccess);
+        }
+
+        // A completion may send the next request, or end this very Http.
+        const QPointer<Http> alive(&m_http);
+        for (auto& [exchange, isSuccess] : ended) {
+            if (!alive)
+                return;
+            exchange->completion(isSuccess ? std::optional(std::move(exchange->reply)) : std::nullopt);
+        }
+    }
+
+    Http& m_http;
+    CURLM* m_multi = nullptr;
+    CURLSH* m_share = nullptr;
+    QTimer m_timer;
+    QByteArray m_userAgent;
+    std::map<CURL*, std::unique_ptr<Exchange>> m_exchanges;
+    std::map<curl_socket_t, Watch> m_watches;
 };
-
-} // namespace
 
 bool Http::isSafe(const QUrl& address)
 {
@@ -258,43 +342,28 @@ bool Http::isSafe(const QUrl& address)
     return address.scheme() == "https" || (address.scheme() == "http" && isLoopback(address.host()));
 }
 
+Http::Http() : m_transfers(std::make_unique<Transfers>(*this)) {}
+
+Http::~Http() = default;
+
 void Http::get(const QUrl& address, Completion completion)
 {
-    send("GET", address, {}, {}, std::move(completion));
+    send(address, {}, std::nullopt, std::move(completion));
 }
 
 void Http::post(const QUrl& address, const QByteArray& contentType, const QByteArray& body,
                 Completion completion)
 {
-    send("POST", address, contentType, body, std::move(completion));
+    send(address, contentType, body, std::move(completion));
 }
 
-void Http::send(const QByteArray& verb, const QUrl& address, const QByteArray& contentType,
-                const QByteArray& body, Completion completion)
+void Http::send(const QUrl& address, const QByteArray& contentType, const std::optional<QByteArray>& body,
+                Completion completion)
 {
-    if (!isSafe(address)) {
-        QMetaObject::invokeMethod(
-            this, [completion] { completion(std::nullopt); }, Qt::QueuedConnection);
+    // The library starts every transfer from the event loop, so that even a failure to connect is told
+    // later; a request that cannot be set out at all is told later too.
+    if (isSafe(address) && m_transfers->start(address, contentType, body, completion))
         return;
-    }
-
-    QByteArray target = address.path(QUrl::FullyEncoded).toLatin1();
-    if (target.isEmpty())
-        target = "/";
-    if (address.hasQuery())
-        target += '?' + address.query(QUrl::FullyEncoded).toLatin1();
-
-    QByteArray request = verb + ' ' + target + " HTTP/1.1\r\nHost: " +
-                         address.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toLatin1() +
-                         "\r\nConnection: close\r\n";
-    if (!contentType.isEmpty())
-        request += "Content-Type: " + contentType + "\r\n";
-    if (verb == "POST")
-        request += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-    request += "\r\n" + body;
-
-    auto* exchange = new Exchange(this, std::move(request), std::move(completion));
-    // Started from the event loop, so that even a failure to connect is told later, never at once.
     QMetaObject::invokeMethod(
-        exchange, [exchange, address] { exchange->start(address); }, Qt::QueuedConnection);
+        this, [completion] { completion(std::nullopt); }, Qt::QueuedConnection);
 }

@@ -1,11 +1,12 @@
 #include "platform/Http.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
-#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -18,6 +19,7 @@ Answer answerTo(Http& http, const QUrl& address, bool isPost = true)
     std::optional<Answer> outcome;
     const auto keep = [&](const Answer& answer) { outcome.emplace(answer); };
     isPost ? http.post(address, "text/plain", "a=1", keep) : http.get(address, keep);
+    EXPECT_FALSE(outcome.has_value()) << "told at once";
     EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20'000));
     return outcome.value_or(std::nullopt);
 }
@@ -29,9 +31,13 @@ struct RawServer : QTcpServer {
         listen(QHostAddress::LocalHost);
         connect(this, &QTcpServer::newConnection, [this, respond] {
             QTcpSocket* socket = nextPendingConnection();
+            ++connections;
             connect(socket, &QTcpSocket::readyRead, [this, respond, socket] {
-                if (socket->readAll().contains(" HTTP/1.1")) {
+                const QByteArray bytes = socket->readAll();
+                received += bytes.size();
+                if (bytes.contains(" HTTP/1.1")) {
                     ++requests;
+                    head = bytes.first(bytes.indexOf("\r\n\r\n") + 2);
                     respond(*socket);
                 }
             });
@@ -40,8 +46,23 @@ struct RawServer : QTcpServer {
 
     QUrl address() const { return QUrl(QString("http://127.0.0.1:%1/script").arg(serverPort())); }
 
+    int connections = 0;
     int requests = 0;
+    qint64 received = 0;
+    QByteArray head;
 };
+
+/// Answers each request on a connection kept open, with "success=true".
+void answerAndKeepOpen(QTcpSocket& socket)
+{
+    socket.write("HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\nsuccess=true");
+}
+
+/// The body compressed, as "Content-Encoding: deflate" carries it.
+QByteArray deflated(const QByteArray& body)
+{
+    return qCompress(body).sliced(4); // Less the length that Qt puts first.
+}
 
 TEST(Http, SendsOnceWhenTheConnectionDrops)
 {
@@ -56,19 +77,27 @@ TEST(Http, SendsOnceWhenTheConnectionDrops)
 
 TEST(Http, FailsOnErrorsRedirectsAndBodiesCutShort)
 {
-    for (const char* answer :
-         {"HTTP/1.1 500 No\r\nContent-Length: 0\r\n\r\n",
-          "HTTP/1.1 302 Found\r\nLocation: /other\r\nContent-Length: 0\r\n\r\n",
-          "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nsuccess=true",
-          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nsucce",
-          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nz\r\n",
-          "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", "garbage\r\n\r\n"}) {
-        RawServer server([answer](QTcpSocket& socket) {
+    const QByteArray manyHeaders = "HTTP/1.1 200 OK\r\n" + QByteArray("X: 1\r\n").repeated(20'000) +
+                                   "Content-Length: 12\r\n\r\nsuccess=true";
+    for (
+        const QByteArray& answer : QByteArrayList{
+            "HTTP/1.1 500 No\r\nContent-Length: 0\r\n\r\n",
+            "HTTP/1.1 302 Found\r\nLocation: /other\r\nContent-Length: 0\r\n\r\n",
+            "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nsuccess=true",
+            "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nsucce",
+            "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nz\r\n",
+            "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", "garbage\r\n\r\n",
+            "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0xc\r\nsuccess=true\r\n0\r\n\r\n",
+            "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n+c\r\nsuccess=true\r\n0\r\n\r\n",
+            "HTTP/1.1 101 Switching Protocols\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\nsuccess=true",
+            "HTTP/1.1 200 OK\rContent-Length: 12\r\n\r\nsuccess=true",
+            "HTTP/1.1 200 OK\r\nContent-Length: 12\rX: 1\r\n\r\nsuccess=true", manyHeaders}) {
+        RawServer server([&answer](QTcpSocket& socket) {
             socket.write(answer);
             socket.disconnectFromHost();
         });
         Http http;
-        EXPECT_FALSE(answerTo(http, server.address())) << answer;
+        EXPECT_FALSE(answerTo(http, server.address())) << answer.first(80).data();
         EXPECT_EQ(server.requests, 1);
     }
 }
@@ -124,6 +153,17 @@ TEST(Http, StopsReadingAReplyAsSoonAsItPassesTheLimit)
         Http http;
         EXPECT_EQ(answerTo(http, server.address()).value_or("").size(), limit) << announcesLength;
     }
+
+    // Counted as decoded: a small compressed reply may stand for a large one.
+    for (const qsizetype size : {limit, limit + 1}) {
+        const QByteArray compressed = deflated(QByteArray(size, '7'));
+        RawServer server([&compressed](QTcpSocket& socket) {
+            socket.write("HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: " +
+                         QByteArray::number(compressed.size()) + "\r\n\r\n" + compressed);
+        });
+        Http http;
+        EXPECT_EQ(answerTo(http, server.address()).value_or("").size(), size > limit ? 0 : limit) << size;
+    }
 }
 
 TEST(Http, ReadsEveryFormOfBody)
@@ -141,6 +181,102 @@ TEST(Http, ReadsEveryFormOfBody)
         Http http;
         EXPECT_EQ(answerTo(http, server.address()), "success=true") << answer;
     }
+
+    const QByteArray compressed = deflated("success=true");
+    const QByteArray longExtension = "c;x=" + QByteArray(100'000, 'x');
+    for (const QByteArray& answer :
+         {"HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: " +
+              QByteArray::number(compressed.size()) + "\r\n\r\n" + compressed,
+          "HTTP/1.1 200 OK\r\nTransfer-Encoding: deflate, chunked\r\n\r\n" +
+              QByteArray::number(compressed.size(), 16) + "\r\n" + compressed + "\r\n0\r\n\r\n",
+          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + longExtension +
+              "\r\nsuccess=true\r\n0\r\n\r\n"}) {
+        // The same whether it comes whole or cut in two, mid-line.
+        for (const qsizetype cut : {answer.size(), answer.size() / 2}) {
+            RawServer server([&answer, cut](QTcpSocket& socket) {
+                socket.write(answer.first(cut));
+                QTimer::singleShot(50, &socket, [&socket, rest = answer.sliced(cut)] {
+                    socket.write(rest);
+                    socket.disconnectFromHost();
+                });
+            });
+            Http http;
+            EXPECT_EQ(answerTo(http, server.address()), "success=true") << answer.first(80).data() << cut;
+        }
+    }
+}
+
+TEST(Http, SendsRequestsOneAfterAnotherOnOneConnection)
+{
+    RawServer server(answerAndKeepOpen);
+    Http http;
+    for (int request = 0; request < 3; ++request)
+        EXPECT_EQ(answerTo(http, server.address(), request % 2 == 0), "success=true");
+    EXPECT_EQ(server.connections, 1);
+    EXPECT_EQ(server.requests, 3);
+}
+
+TEST(Http, SendsNothingTwiceWhenTheServiceClosesAKeptConnection)
+{
+    for (const bool isPost : {true, false}) {
+        for (const bool closesUnanswered : {false, true}) {
+            // Closes the kept connection either right after the first answer or on the second request,
+            // unanswered, as a service that acted on it and then failed would.
+            RawServer server([closesUnanswered](QTcpSocket& socket) {
+                if (socket.property("answered").toBool())
+                    return socket.close();
+                socket.setProperty("answered", true);
+                answerAndKeepOpen(socket);
+                if (!closesUnanswered)
+                    socket.disconnectFromHost();
+            });
+            Http http;
+            EXPECT_EQ(answerTo(http, server.address(), isPost), "success=true");
+            QTest::qWait(50);
+            const Answer second = answerTo(http, server.address(), isPost);
+            QTest::qWait(100);
+            EXPECT_EQ(second.has_value(), !closesUnanswered) << isPost << closesUnanswered;
+            EXPECT_EQ(server.requests, 2) << isPost << closesUnanswered;
+        }
+    }
+}
+
+TEST(Http, SaysWhoItIsAsksForCompressionAndSendsABodyAtOnce)
+{
+    const QByteArray body(2 << 20, 'a');
+    RawServer server([](QTcpSocket&) {});
+    Http http;
+    QElapsedTimer clock;
+    clock.start();
+    http.post(server.address(), "text/plain", body, {});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.received > body.size(); }, 5'000));
+    EXPECT_LT(clock.elapsed(), 900);
+    EXPECT_TRUE(server.head.contains("\r\nUser-Agent: " + QCoreApplication::applicationName().toUtf8()))
+        << server.head.data();
+    EXPECT_TRUE(server.head.contains("\r\nAccept-Encoding: ")) << server.head.data();
+    EXPECT_FALSE(server.head.contains("\r\nExpect:")) << server.head.data();
+}
+
+TEST(Http, GoesThroughTheProxyThatTheEnvironmentNamesButNeverForThisMachine)
+{
+    const std::array names{"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "http_proxy"};
+    const auto unsetAll = [&] {
+        for (const char* name : names)
+            qunsetenv(name);
+    };
+    for (const char* name : names) {
+        RawServer service(answerAndKeepOpen);
+        RawServer proxy([](QTcpSocket& socket) { socket.close(); });
+        unsetAll();
+        qputenv(name, QByteArray("http://127.0.0.1:") + QByteArray::number(proxy.serverPort()));
+
+        Http http;
+        EXPECT_FALSE(answerTo(http, QUrl("https://school.example/app/login2.php")));
+        EXPECT_TRUE(proxy.head.startsWith("CONNECT school.example:443 HTTP/1.1\r\n")) << name;
+        EXPECT_EQ(answerTo(http, service.address()), "success=true") << name;
+        EXPECT_EQ(proxy.requests, 1) << name;
+    }
+    unsetAll();
 }
 
 TEST(Http, UnansweredRequestsHoldUpNoLaterOne)
@@ -189,11 +325,10 @@ TEST(Http, HttpsNeedsATrustedCertificateOfTheRightName)
 
     EXPECT_FALSE(answerFrom("127.0.0.1"));
 
-    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
-    trusting.addCaCertificates(certificate);
-    QSslConfiguration::setDefaultConfiguration(trusting);
+    qputenv("SSL_CERT_FILE", certificate.toLocal8Bit());
     EXPECT_EQ(answerFrom("127.0.0.1"), "a=1");
     EXPECT_FALSE(answerFrom("localhost"));
+    qunsetenv("SSL_CERT_FILE");
     server.stop();
 }
 
