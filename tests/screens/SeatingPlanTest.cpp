@@ -179,25 +179,76 @@ TEST_F(SeatingPlanTest, TheDeskInHandLiesOnTopAndOnlyAReleaseOnItsBodyIsATap)
     EXPECT_EQ(seated(33), listed(2)) << "the keyboard taps too";
 }
 
-TEST_F(SeatingPlanTest, ADeskAndItsGripStayInTheRoomAtEveryEdgeAndTurn)
+TEST_F(SeatingPlanTest, EveryPlaceADeskStoodOnIsReachedAgainAndATapMovesNoDesk)
 {
-    openPlan("PHYSICS", "11B");
-    const QRectF room = drawnAt("seatingplan.room");
-    drag(body(3), {300, 300});
-    for (const QPointF edge : {QPointF(-1000, 300), {5000, 300}, {300, -1000}, {300, 5000}, {-1000, 5000}}) {
-        for (const QPointF way : {QPointF(0, 1), {0, -1}, {-1, 0}, {1, 0}, {M_SQRT1_2, M_SQRT1_2}}) {
-            SCOPED_TRACE(testing::Message() << "towards " << edge.x() << ", " << edge.y() << ", turned to "
-                                            << way.x() << ", " << way.y());
-            drag(seat(3) + ".rotateseat", position(3) + 100 * way);
-            drag(body(3), edge);
-            EXPECT_TRUE(room.contains(drawnAt(body(3))));
-            EXPECT_TRUE(room.contains(drawnAt(seat(3) + ".rotateseat")));
-            for (const QPointF turned : {QPointF(1, 0), {-M_SQRT1_2, M_SQRT1_2}, {0, -1}}) {
-                drag(seat(3) + ".rotateseat", position(3) + 100 * turned);
-                EXPECT_TRUE(room.contains(drawnAt(seat(3) + ".rotateseat")))
-                    << "then turned to " << turned.x() << ", " << turned.y();
-            }
+    openPlan();
+    const auto dragAwayAndBack = [&](int desk) {
+        const QPointF place = position(desk);
+        drag(body(desk), {336, 400});
+        drag(body(desk), place);
+        EXPECT_EQ(position(desk), place)
+            << "desk " << desk << " at " << position(desk).x() << ", " << position(desk).y();
+    };
+    const Variables loaded = save();
+    for (int desk = 1; desk <= 33; ++desk)
+        app.press(body(desk));
+    EXPECT_EQ(save(), loaded) << "a tap moves no desk";
+    for (int desk = 1; desk <= 33; ++desk)
+        dragAwayAndBack(desk);
+    EXPECT_EQ(save(), loaded) << "the sample plan goes back as it came";
+
+    // Where an upright desk's body meets two walls, at the sample plan's turns and at others.
+    service.sql("UPDATE desks SET x = '336', y = '400' WHERE subject = 'MATHS' AND class = '10A'");
+    const std::array<std::pair<const char*, const char*>, 4> corners{
+        {{"70", "131"}, {"602", "131"}, {"70", "673"}, {"602", "673"}}};
+    for (const char* angle : {"0", "370", "350", "45", "450", "180", "270"}) {
+        for (int desk = 1; const auto& [x, y] : corners) {
+            service.sql("UPDATE desks SET x = ?, y = ?, angle = ? WHERE subject = 'MATHS' AND class = '10A'"
+                        " AND desk = ?",
+                        {x, y, angle, std::int64_t(desk++)});
         }
+        tap("crashed");
+        const Variables cornered = save();
+        for (int desk = 1; desk <= int(corners.size()); ++desk) {
+            SCOPED_TRACE(testing::Message() << "turned to " << angle);
+            dragAwayAndBack(desk);
+        }
+        EXPECT_EQ(save(), cornered) << "turned to " << angle;
+    }
+}
+
+TEST_F(SeatingPlanTest, ADeskTurnedSidewaysStandsAgainstTheWallAwayFromItsGrip)
+{
+    openPlan();
+    const QRectF room = drawnAt("seatingplan.room").adjusted(-0.01, -0.01, 0.01, 0.01);
+    struct Case {
+        const char* angle;
+        QPointF towards;
+        QPointF lands;
+        bool isWhollyInTheRoom;
+    };
+    for (const auto& [angle, towards, lands, isWhollyInTheRoom] : {
+             // Upright, or with its grip above, it goes as far as its body may, though the grip then hangs
+             // out.
+             Case{"0", {-1000, 5000}, {70, 673}, false},
+             {"0", {5000, -1000}, {602, 131}, true},
+             {"180", {300, -1000}, {300, 131}, false},
+             // Turned sideways it comes nearer the wall behind it, grip and all in the room, and as near the
+             // wall that its grip points to as an upright desk.
+             {"450", {5000, 300}, {617, 300}, true},
+             {"270", {-1000, 300}, {55, 300}, true},
+             {"450", {-1000, 300}, {70, 300}, false},
+             {"270", {5000, 300}, {602, 300}, false},
+         }) {
+        SCOPED_TRACE(testing::Message()
+                     << "turned to " << angle << ", towards " << towards.x() << ", " << towards.y());
+        service.sql("UPDATE desks SET angle = ? WHERE subject = 'MATHS' AND class = '10A' AND desk = 33",
+                    {angle});
+        tap("crashed");
+        drag(body(33), towards);
+        EXPECT_EQ(position(33), lands) << "at " << position(33).x() << ", " << position(33).y();
+        EXPECT_EQ(room.contains(drawnAt(body(33))) && room.contains(drawnAt(seat(33) + ".rotateseat")),
+                  isWhollyInTheRoom);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "grades/GradeScale.h"
 #include "platform/Items.h"
 
+#include <QTransform>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -51,6 +53,18 @@ Seating::Gender genderOf(const QString& item)
 void toggleMark(QString& mark, int value)
 {
     mark = QString::number(wholeTextNumber(mark) == value ? 0 : value);
+}
+
+/// Where a centre keeps the outline drawn about it within the room.
+QRectF centresKeeping(const QRectF& outline, const QRectF& room)
+{
+    return room.adjusted(-outline.left(), -outline.top(), -outline.right(), -outline.bottom());
+}
+
+QPointF nearestIn(const QRectF& area, QPointF point)
+{
+    return {std::max(area.left(), std::min(point.x(), area.right())),
+            std::max(area.top(), std::min(point.y(), area.bottom()))};
 }
 
 } // namespace
@@ -131,11 +145,21 @@ Placement Seating::placement(int desk) const
     return {.position = {numberOrZero(placed.x), numberOrZero(placed.y)}, .angle = placed.angle};
 }
 
-void Seating::drag(int desk, QPointF pointer, const QRectF& bounds)
+void Seating::drag(int desk, QPointF pointer, const Floor& floor)
 {
     Desk& dragged = m_desks.at(desk - 1);
-    dragged.x = numberText(std::clamp(pointer.x(), bounds.left(), bounds.right()));
-    dragged.y = numberText(std::clamp(pointer.y(), bounds.top(), bounds.bottom()));
+    // Every place that keeps an upright body on the floor is open at any turn, so that a desk dragged away
+    // can always be put back where it stood; there a turned desk's grip or corners may hang over the edge.
+    const QTransform turn = QTransform().rotate(std::fmod(dragged.angle, 360));
+    const QPointF upright = nearestIn(centresKeeping(floor.body, floor.room), pointer);
+    const QPointF whole = nearestIn(
+        centresKeeping(turn.mapRect(floor.body).united(turn.mapRect(floor.grip)), floor.room), pointer);
+    const auto distance = [pointer](QPointF place) {
+        return QPointF::dotProduct(place - pointer, place - pointer);
+    };
+    const QPointF placed = distance(whole) < distance(upright) ? whole : upright;
+    dragged.x = numberText(placed.x());
+    dragged.y = numberText(placed.y());
 }
 
 void Seating::turn(int desk, QPointF pointer)

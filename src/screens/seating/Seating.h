@@ -21,6 +21,14 @@ public:
     /// The row of the list that seats nobody.
     static constexpr int emptyEntry = deskCount + 1;
 
+    /// Where a dragged desk stands: the room, and the body and the turning grip about the desk's centre while
+    /// it is upright.
+    struct Floor {
+        QRectF room;
+        QRectF body;
+        QRectF grip;
+    };
+
     /// The four flags come first, in the order in which they travel.
     enum class Tool { eal, sen, fsm, pp, boy, girl };
     static constexpr std::array toolNames{"eal", "sen", "fsm", "pp", "boy", "girl"};
@@ -55,7 +63,10 @@ public:
     Face face(int desk) const;
     Placement placement(int desk) const;
 
-    void drag(int desk, QPointF pointer, const QRectF& bounds);
+    /// Puts the desk's centre at the pointer, or at the nearest place to it where the desk may stand:
+    /// wherever its body would stay on the floor upright, and also wherever the desk, turned as it is, stays
+    /// on the floor whole, grip and all.
+    void drag(int desk, QPointF pointer, const Floor& floor);
     /// Points the desk's downward axis at the pointer.
     void turn(int desk, QPointF pointer);
 

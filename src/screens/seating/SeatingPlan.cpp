@@ -9,6 +9,12 @@ namespace {
 
 constexpr double restingX = 4.7;
 
+/// Where an item lies in its parent, unturned.
+QRectF outline(const Item& item)
+{
+    return {item.x(), item.y(), item.get("width").toDouble(), item.height()};
+}
+
 } // namespace
 
 SeatingPlan::SeatingPlan(AppController& app) : DeskPlan(app, "seatingplan", restingX) {}
@@ -28,6 +34,9 @@ void SeatingPlan::enterseatingplan()
         seatcontrol.on("activated", {this, &SeatingPlan::sitnow, desk});
         drawn.panel("rotateseat").on("grabbed", {this, &SeatingPlan::rotateseat, desk});
     }
+    m_floor = {.room = outline(plan().panel("room")),
+               .body = outline(seat(1).panel("seatcontrol")),
+               .grip = outline(seat(1).panel("rotateseat"))};
     pointer().onMove({this, &SeatingPlan::followPointer});
     pointer().onRelease([this](QPointF) { endGestures(); });
 
@@ -91,7 +100,7 @@ void SeatingPlan::followPointer(QPointF position)
 {
     for (const auto [kind, desk] : m_gestures) {
         if (kind == Gesture::Kind::drag)
-            m_seating.drag(desk, position, plan().get("deskBounds").toRectF());
+            m_seating.drag(desk, position, m_floor);
         else
             m_seating.turn(desk, position);
         place(desk, m_seating.placement(desk));

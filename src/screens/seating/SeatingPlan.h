@@ -43,6 +43,7 @@ private:
     Button listRow(int row) const { return plan().button(numbered("sitstudenthighlight", row)); }
 
     Seating m_seating;
+    Seating::Floor m_floor;
     /// More than one only after a release that never reached the app.
     std::vector<Gesture> m_gestures;
 };

@@ -13,15 +13,6 @@ PlanLayout {
         // Whether the desks show the plan that the service sent.
         property bool isFilled: false
 
-        // How far from its centre a desk reaches, grip and all, whichever way it is turned.
-        readonly property real deskReach: Math.max(Math.hypot(Theme.deskWidth / 2, Theme.deskHeight / 2),
-                                                   Math.hypot(Theme.deskGripWidth / 2,
-                                                              Theme.deskHeight / 2 + Theme.deskGripHeight))
-        // Where a desk's centre may be dragged, so that the desk and its grip stay on the floor, also when it is
-        // turned there.
-        readonly property rect deskBounds: Qt.rect(room.x + deskReach, room.y + deskReach,
-                                                   room.width - 2 * deskReach, room.height - 2 * deskReach)
-
         x: Theme.parked
 
         Room {
