@@ -57,6 +57,7 @@ std::string escaped(std::string_view text)
     std::string safe;
     for (const char character : text)
         safe += tokens.contains(character) ? tokens.at(character) : std::string(1, character);
+    require(safe.size() <= longestText, "the text is longer than anyone would type");
     return safe;
 }
 
@@ -74,6 +75,7 @@ const std::string& Call::read(const std::string& name, Asked::Kind kind) const
     asked.push_back({name, kind});
     const auto variable = variables.find(name);
     require(variable != variables.end(), name + " is missing");
+    require(variable->second.size() <= longestText, name + " is longer than anyone would type");
     require(variable->second.find('\0') == std::string::npos, name + " is no text");
     return variable->second;
 }

@@ -14,6 +14,11 @@ using Variables = std::map<std::string, std::string>;
 /// Many times the most that any form of the app holds: some 600, to save a gap analysis.
 inline constexpr std::ptrdiff_t mostVariables = 4096;
 
+/// The longest text that a call takes or stores, in bytes as stored, escaped: a page of typing. Each list
+/// reply is a page of a fixed number of items, so no reply passes what the app takes; the largest, the load
+/// of a whole gap analysis, is under 7.1 MB, and the largest form, its save, under 7.2 MB.
+inline constexpr std::size_t longestText = 4096;
+
 /// Reads a form body or a query. Refuses one of more than `mostVariables`, or where a percent sign starts no
 /// escape of two hexadecimal digits.
 Variables decodeForm(std::string_view encoded);
@@ -38,14 +43,15 @@ Value found(std::optional<Value> value, const std::string& what)
 
 std::string numbered(std::string_view stem, int number);
 
-/// Free text as a device sends it: without the six characters that would break a list reply.
+/// Free text as a device sends it: without the six characters that would break a list reply. Refuses it where
+/// that makes it longer than `longestText`.
 std::string escaped(std::string_view text);
 
 /// The date that the service stamps things with, as DD/MM/YY.
 std::string today(int daysAgo = 0);
 
 /// One request, or one command of a student, inside its transaction.
-/// Asking for a variable that is missing or malformed refuses the call.
+/// Asking for a variable that is missing or malformed, or longer than `longestText`, refuses the call.
 struct Call {
     Database& db;
     const Variables& variables;

@@ -623,6 +623,35 @@ TEST_F(HostileRequests, EveryPathTurnsAwayWhatAWebPageCouldSendAndBodiesTooLarge
     EXPECT_EQ(observer.integrity(), "ok");
 }
 
+TEST_F(HostileRequests, EveryScriptRefusesATextLongerThanAnyoneWouldTypeAndChangesNothing)
+{
+    std::minstd_rand random(20270101);
+    const fs::path copy = copyOfSample("long");
+    School school(copy, std::chrono::milliseconds(0));
+    Observer observer(copy / "school.db");
+
+    for (const auto& [script, learned] : learnedScripts) {
+        const std::string path = pathOf(*script, sample);
+        const std::string upload = uploadFor(*script, sample);
+        for (const auto& [name, kind, isAlsoText] : someOf(learned, 6, random)) {
+            // What it was, but for its length: a number as written with zeros before it.
+            const std::string& value = learned.variables.at(name);
+            const std::string padding(longestText + 1 - value.size(), kind == Kind::number ? '0' : 'x');
+            const std::string form =
+                with(learned, name, kind == Kind::number ? padding + value : value + padding);
+            const bool inQuery = !upload.empty() || script->method == Method::get;
+            const auto version = observer.version();
+            const Reply reply = school.answer({.method = script->method,
+                                               .path = path,
+                                               .query = inQuery ? form : "",
+                                               .body = inQuery ? upload : form,
+                                               .isUpload = !upload.empty()});
+            EXPECT_TRUE(isRefusal(reply)) << path << ' ' << name << ": " << reply.body.substr(0, 80);
+            EXPECT_EQ(observer.version(), version) << path << ' ' << name << " changed the school";
+        }
+    }
+}
+
 /// How many items a list reply has; none for any other.
 qsizetype itemsIn(const Reply& reply)
 {

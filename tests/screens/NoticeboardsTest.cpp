@@ -343,13 +343,14 @@ TEST_F(NoticeboardsTest, TheNewestNoticeComesFirstAndEvenALongOneCanBeDeleted)
 {
     Variables posted = feed.added;
     posted["userid"] = "2";
-    posted["feedevent"] = QString("PENS@@@@@@@@@@ ").repeated(500).toStdString();
+    // Nearly as long as the service takes: 4095 bytes as stored.
+    posted["feedevent"] = QString("PENS@@@@@@@@@@ ").repeated(273).toStdString();
     ASSERT_EQ(service.status(feed.addScript, posted), "true");
     open(feed);
     EXPECT_EQ(text(card(1, "feedfeed")).toStdString(), school::today());
 
     tap(card(1, "deletefeed"));
-    EXPECT_EQ(text("feeddeletemessage.titletext"), QString("PENS, ").repeated(500));
+    EXPECT_EQ(text("feeddeletemessage.titletext"), QString("PENS, ").repeated(273));
     EXPECT_TRUE(inView("feeddeletemessage.yesbutton"));
 }
 
