@@ -23,10 +23,9 @@ public:
     using Completion = Callback<const std::optional<QByteArray>&>;
 
     /// The most that a reply may hold once decoded; a larger one fails as a dropped connection does, as soon
-    /// as its length says so or its body passes it. The largest reply that the app asks for is the load of a
-    /// whole gap analysis, 577 values of which 512 are free text: even one saved at the 8 MB that the local
-    /// service takes in a request is a quarter of this. A stored mind-map picture, 430 by 666 pixels, is
-    /// under a megabyte.
+    /// as its length says so or its body passes it. The local service stores no text of more than 4096
+    /// bytes, so its largest reply, the load of a whole gap analysis (577 values), is at most 7.1 MB; a
+    /// stored mind-map picture is at most the 8 MB of its upload.
     static constexpr qsizetype largestReply = qsizetype(32) << 20;
 
     /// Whether the address is HTTPS, or plain HTTP that stays on this machine. No other is ever contacted.
