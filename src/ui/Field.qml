@@ -43,29 +43,14 @@ Item {
         height: control.height - y
         color: control.readOnly ? Theme.page : Theme.card
         quiet: control.readOnly
+        input: control.input
         focused: input.activeFocus
         hovered: hover.hovered
         empty: input.length === 0 && !input.preeditText
-    }
-
-    // A press on the padding is a press on the field.
-    MouseArea {
-        anchors.fill: frame
-        cursorShape: control.readOnly ? Qt.ArrowCursor : Qt.IBeamCursor
-        onPressed: if (!control.readOnly) input.forceActiveFocus(Qt.MouseFocusReason)
-    }
-
-    Item {
-        x: Theme.mediumGap
-        y: frame.y
-        // The cursor stands just past the text's last character.
-        width: input.width + Theme.line
-        height: frame.height
-        clip: true
 
         TextInput {
             id: input
-            width: frame.width - 2 * Theme.mediumGap
+            width: frame.textWidth
             height: parent.height
             verticalAlignment: TextInput.AlignVCenter
             selectByMouse: true
