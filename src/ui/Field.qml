@@ -2,7 +2,8 @@ import QtQuick
 
 // One line of input under its caption. A restriction sets the hint, unless the layout gives one.
 // With `readOnly` it only shows its text. Text longer than the box scrolls within the box's padding, so that it
-// never runs over the frame, and the cursor at its end stands clear of the border.
+// never runs over the frame, and the cursor at its end stands clear of the border. It scrolls only while it has
+// the keyboard: without it, the field shows the start of its text, whole.
 Item {
     id: control
 
@@ -13,7 +14,8 @@ Item {
     property alias echoMode: input.echoMode
     property alias inputMethodHints: input.inputMethodHints
     property alias maximumLength: input.maximumLength
-    property alias horizontalAlignment: input.horizontalAlignment
+    // Where text shorter than the box stands in it.
+    property int horizontalAlignment: TextInput.AlignLeft
     property alias font: input.font
     // The button that Enter presses.
     property Item defaultButton: null
@@ -43,31 +45,18 @@ Item {
         height: control.height - y
         color: control.readOnly ? Theme.page : Theme.card
         quiet: control.readOnly
+        input: control.input
         focused: input.activeFocus
         hovered: hover.hovered
         empty: input.length === 0 && !input.preeditText
-    }
-
-    // A press on the padding is a press on the field.
-    MouseArea {
-        anchors.fill: frame
-        cursorShape: control.readOnly ? Qt.ArrowCursor : Qt.IBeamCursor
-        onPressed: if (!control.readOnly) input.forceActiveFocus(Qt.MouseFocusReason)
-    }
-
-    Item {
-        x: Theme.mediumGap
-        y: frame.y
-        // The cursor stands just past the text's last character.
-        width: input.width + Theme.line
-        height: frame.height
-        clip: true
 
         TextInput {
             id: input
-            width: frame.width - 2 * Theme.mediumGap
+            width: frame.textWidth
             height: parent.height
+            horizontalAlignment: contentWidth > width && !activeFocus ? TextInput.AlignLeft : control.horizontalAlignment
             verticalAlignment: TextInput.AlignVCenter
+            autoScroll: activeFocus
             selectByMouse: true
             color: Theme.ink
             selectionColor: Theme.accent
@@ -80,6 +69,8 @@ Item {
             Accessible.description: control.hint
 
             onFocusChanged: if (focus) control.focusGained()
+            // Back to the start, and drawn there: turning scrolling off alone leaves the text where it stood.
+            onActiveFocusChanged: if (!activeFocus) ensureVisible(0)
             onTextEdited: control.textEdited()
             onAccepted: {
                 if (control.defaultButton)

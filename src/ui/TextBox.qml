@@ -1,6 +1,7 @@
 import QtQuick
 
 // Several lines of text that wrap and scroll, under a caption: an editor, or with `readOnly` a viewer.
+// The text scrolls within the box's padding by whole lines, so that none runs over the frame or shows cut in half.
 Item {
     id: box
 
@@ -16,11 +17,16 @@ Item {
     signal textEdited
 
     width: parent.width
-    implicitHeight: frame.y + lines * Math.ceil(metrics.lineSpacing) + 2 * Theme.mediumGap
+    implicitHeight: frame.y + lines * view.pitch + 2 * Theme.mediumGap
 
     FontMetrics {
         id: metrics
         font: input.font
+    }
+
+    HoverHandler {
+        id: hover
+        enabled: !box.readOnly
     }
 
     FieldFrame {
@@ -30,58 +36,68 @@ Item {
         height: box.height - y
         color: box.readOnly ? Theme.page : Theme.card
         multiline: true
-        focused: input.activeFocus
-        hovered: hover.hovered && !box.readOnly
-        empty: input.length === 0 && !input.preeditText
         quiet: box.readOnly
+        input: box.input
+        focused: input.activeFocus
+        hovered: hover.hovered
+        empty: input.length === 0 && !input.preeditText
 
-        HoverHandler { id: hover }
-    }
+        Flickable {
+            id: view
 
-    Flickable {
-        id: view
+            // The lines of a text edit stand a whole number of pixels apart.
+            readonly property real pitch: Math.ceil(metrics.lineSpacing)
 
-        function reveal(cursor) {
-            contentY = Math.max(Math.min(contentY, cursor.top), cursor.bottom - height)
-        }
-
-        anchors.fill: frame
-        anchors.margins: Theme.thickLine
-        contentHeight: input.height
-        interactive: contentHeight > height
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-
-        TextEdit {
-            id: input
-            width: view.width
-            height: Math.max(implicitHeight, view.height)
-            padding: Theme.mediumGap - Theme.thickLine
-            textFormat: TextEdit.PlainText
-            wrapMode: TextEdit.Wrap
-            activeFocusOnTab: !readOnly || view.interactive
-            activeFocusOnPress: !readOnly
-            selectByMouse: !readOnly
-            color: Theme.ink
-            selectionColor: Theme.accent
-            selectedTextColor: Theme.accentInk
-            font.family: Theme.typeface
-            font.pixelSize: Theme.bodyText
-            Accessible.role: Accessible.EditableText
-            Accessible.name: box.caption
-            Accessible.description: box.hint
-
-            onCursorRectangleChanged: if (activeFocus) view.reveal(cursorRectangle)
-            onFocusChanged: if (focus) box.focusGained()
-            onTextChanged: {
-                if (activeFocus)
-                    box.textEdited()
-                else
-                    view.contentY = 0
+            // Scrolls the least whole number of lines that brings the cursor into view.
+            function reveal(cursor) {
+                if (cursor.top < contentY)
+                    contentY = Math.floor(cursor.top / pitch) * pitch
+                else if (cursor.bottom > contentY + height)
+                    contentY = Math.ceil((cursor.bottom - height) / pitch) * pitch
             }
-            Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+
+            width: parent.width
+            height: Math.max(1, Math.floor(parent.height / pitch)) * pitch
+            contentHeight: input.height
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            TextEdit {
+                id: input
+                width: frame.textWidth
+                height: Math.max(implicitHeight, view.height)
+                textFormat: TextEdit.PlainText
+                wrapMode: TextEdit.Wrap
+                activeFocusOnTab: !readOnly || view.interactive
+                activeFocusOnPress: !readOnly
+                selectByMouse: !readOnly
+                color: Theme.ink
+                selectionColor: Theme.accent
+                selectedTextColor: Theme.accentInk
+                font.family: Theme.typeface
+                font.pixelSize: Theme.bodyText
+                Accessible.role: Accessible.EditableText
+                Accessible.name: box.caption
+                Accessible.description: box.hint
+
+                onCursorRectangleChanged: if (activeFocus) view.reveal(cursorRectangle)
+                onFocusChanged: if (focus) box.focusGained()
+                onTextChanged: {
+                    if (activeFocus)
+                        box.textEdited()
+                    else
+                        view.contentY = 0
+                }
+                Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+            }
         }
     }
 
-    ScrollMark { view: view }
+    // In the padding at the right, beside the text.
+    ScrollMark {
+        view: view
+        x: frame.width - width - 2 * Theme.thickLine
+        y: frame.y + Theme.mediumGap + view.visibleArea.yPosition * view.height
+    }
 }

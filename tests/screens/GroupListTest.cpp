@@ -77,6 +77,27 @@ TEST_F(GroupListTest, TheLeavingListTakesNoPress)
     }
 }
 
+TEST_F(GroupListTest, ThePageLabelLeavesAndComesWithTheList)
+{
+    const auto shows = [this] { return app.get("pagenumber").alpha; };
+    for (const auto& [opener, closer] : {std::pair("edityourprofile", "editprofile.saveprofile"),
+                                         {"addtolist.addsubject", "addnewsubject.subjectsubmit"}}) {
+        app.press(opener);
+        app.advance(500ms);
+        EXPECT_NEAR(shows(), 0.5, 0.05) << opener << ": halfway out with the list";
+        app.settle();
+        EXPECT_EQ(shows(), 0) << opener << ": the dialog stands on an emptied page";
+        tap(closer);
+        EXPECT_EQ(shows(), 1) << opener;
+    }
+
+    tap("subject2.subject");
+    app.press("backclassmenu");
+    EXPECT_EQ(framesShownWhileDimmed("pagenumber"), 0) << "alone on the dimmed page, before the list";
+    app.settle();
+    EXPECT_EQ(shows(), 1);
+}
+
 TEST_F(GroupListTest, AGroupWithoutAYearOpensItsOwnEditorWhateverItsSubject)
 {
     tap("forward.forwardbutton");

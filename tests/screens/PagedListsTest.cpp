@@ -253,4 +253,17 @@ TEST_P(EveryPageLabel, StandsWhereTheGroupListHasIt)
     EXPECT_DOUBLE_EQ(place.y(), groups.y());
 }
 
+TEST_P(EveryPageLabel, ComesWithItsList)
+{
+    const Labelled& list = GetParam();
+    openGroup(list.subject, list.className);
+    for (const QString& press : list.way.first(list.way.size() - 1))
+        tap(press);
+    app.press(list.way.last());
+    EXPECT_EQ(framesShownWhileDimmed(list.label), 0) << "alone on the dimmed page, before its list";
+    app.settle();
+    EXPECT_TRUE(inView(list.label));
+    EXPECT_EQ(app.get(list.label).alpha, 1);
+}
+
 } // namespace

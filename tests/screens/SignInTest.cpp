@@ -1,3 +1,4 @@
+#include "app/AppController.h"
 #include "platform/Http.h"
 #include "support/ScreenTest.h"
 
@@ -223,6 +224,36 @@ TEST_F(SignInTest, TextTooLongForAFieldScrollsInsideItsPadding)
     app.up(padding);
     app.key(Qt::Key_unknown, {}, "Q");
     EXPECT_EQ(text(centre), longText + "Q") << "a press on the padding gives the field the keyboard";
+}
+
+TEST_F(SignInTest, AFieldWithoutTheKeyboardShowsTheStartOfItsText)
+{
+    const QString centre = "loginmovie.logincentreid";
+    const QString user = "loginmovie.loginuserid";
+    const QString password = "loginmovie.loginpassword";
+    // The start of a field's box, with the padding and the first letters of a text that fits.
+    const auto start = [this](const QImage& shot, const QString& field) {
+        const QRectF box = drawnAt(field);
+        return shot.copy(QRectF(box.left() + 2, box.bottom() - 42, 32, 40).toRect());
+    };
+
+    app.type(centre, "AWW");
+    app.type(password, "AWW");
+    app.key(Qt::Key_Tab);
+    const QImage fitting = app.shot();
+
+    // As the grade boxes are.
+    app.app().display().stage().field(user).set("horizontalAlignment", Qt::AlignHCenter);
+    const QString longText = "AWW" + QString(57, 'W');
+    for (const QString& field : {centre, user, password})
+        app.type(field, longText);
+    app.key(Qt::Key_Tab);
+    const QImage overflowing = app.shot();
+
+    EXPECT_TRUE(start(overflowing, centre) == start(fitting, centre));
+    EXPECT_TRUE(start(overflowing, user) == start(fitting, centre)) << "though centred when it fits";
+    EXPECT_TRUE(start(overflowing, password) == start(fitting, password));
+    EXPECT_EQ(text(password), longText);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/Colours.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -219,6 +220,39 @@ TEST_F(SkillsTestsTest, TheServiceLetsOnlyTheOwnerChangeATest)
     variables["userid"] = "2";
     for (const char* script : {"skillstestsaved.php", "skillstestdelete.php"})
         EXPECT_EQ(service.status(script, variables), "true") << script;
+}
+
+TEST_F(SkillsTestsTest, ASkillTooLongForItsBoxStaysInsideThePadding)
+{
+    // More lines than a box of two shows.
+    const std::string skill =
+        "Add and subtract fractions with different denominators then simplify the answer "
+        "and check it by estimating first and then by working it out again another way";
+    service.sql("UPDATE test_skills SET skill = ? WHERE test = ? AND number = 1", {skill, idOf("ALGEBRA")});
+    openTests();
+    tap(row(1, "editsubject"));
+    // Typed, a box keeps the keyboard and shows its last line with the cursor; loaded, it shows its first.
+    app.type("skillsheet.skill2", QString::fromStdString(skill));
+    const QImage shot = app.shot();
+
+    for (const char* path : {"skillsheet.skill1", "skillsheet.skill2"}) {
+        // The box under its caption. Inside its border, the padding is clear of ink but for the scroll mark
+        // at the right, and so is the top of a line's room, above its letters.
+        const QRect box = drawnAt(path).toRect().adjusted(0, 22, 0, 0);
+        const int pad = 12;
+        const int top = box.top() + 3;
+        const int left = box.left() + 3;
+        const int bottom = box.bottom() - 3;
+        const int mark = box.right() - 8;
+        const auto ink = [&](int x1, int y1, int x2, int y2) {
+            return inkIn(shot, QRect(QPoint(x1, y1), QPoint(x2, y2)));
+        };
+        EXPECT_EQ(ink(left, top, mark, box.top() + pad + 1), 0) << path << ", above the text";
+        EXPECT_EQ(ink(left, box.bottom() - pad + 1, mark, bottom), 0) << path << ", below the text";
+        EXPECT_EQ(ink(left, top, box.left() + pad - 1, bottom), 0) << path << ", left of the text";
+        EXPECT_EQ(ink(box.right() - pad + 2, top, mark - 1, bottom), 0) << path << ", right of the text";
+        EXPECT_EQ(text(path), QString::fromStdString(skill));
+    }
 }
 
 } // namespace

@@ -34,6 +34,18 @@ double ScreenTest::entranceAfter(const QString& control, const QString& panel)
     return x;
 }
 
+int ScreenTest::framesShownWhileDimmed(const QString& path)
+{
+    int shown = 0;
+    for (int frames = 0; app.isBlocked(); ++frames) {
+        if (frames == 1000)
+            throw Driver::Error("the dimmer stays up");
+        app.advance(16ms);
+        shown += app.has(path) && inView(path) && app.get(path).alpha > 0.1;
+    }
+    return shown;
+}
+
 void ScreenTest::awaitRequests(const std::string& path, int count)
 {
     app.waitUntil([&] { return service.count(path) >= count; });

@@ -23,6 +23,9 @@ protected:
     /// Presses a control that sends one panel away, and gives the x at which the next one starts its
     /// entrance, a second later.
     double entranceAfter(const QString& control, const QString& panel);
+    /// Moves the clock a frame at a time while the dimmer takes input, and counts the frames in which more
+    /// than a trace of the item shows on the display.
+    int framesShownWhileDimmed(const QString& path);
     /// Runs events, but not the clock, until the service has had that many requests for the path.
     void awaitRequests(const std::string& path, int count = 1);
 

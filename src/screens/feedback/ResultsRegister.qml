@@ -8,11 +8,12 @@ ScreenLayout {
     BackButton { objectName: "studentback" }
 
     AnswerList {
+        id: answers
         emptyText: "No answers to show"
         emptyAdvice: "Students log in and answer on their own devices."
     }
 
-    PageLabel {}
+    PageLabel { list: answers }
 
     NextBar {
         objectName: "studentforward"

@@ -24,12 +24,13 @@ ScreenLayout {
     }
 
     AnswerList {
+        id: answers
         forum: true
         emptyText: "No answers yet"
         emptyAdvice: "Press Refresh to look for new ones."
     }
 
-    PageLabel {}
+    PageLabel { list: answers }
 
     NextBar {
         objectName: "studentforward"

@@ -92,6 +92,7 @@ ScreenLayout {
     }
 
     Panel {
+        id: addBar
         objectName: "addtolist"
 
         readonly property real restingX: 8
@@ -135,7 +136,8 @@ ScreenLayout {
         }
     }
 
-    PageLabel {}
+    // The add bar slides with the slots, and stands on every page.
+    PageLabel { list: addBar }
     NextBar {}
 
     dialogs: [

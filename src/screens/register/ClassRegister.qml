@@ -15,6 +15,7 @@ ScreenLayout {
     BackButton { objectName: "studentback" }
 
     Panel {
+        id: register
         objectName: "progresstrackerhome"
 
         Item {
@@ -78,7 +79,7 @@ ScreenLayout {
         }
     }
 
-    PageLabel {}
+    PageLabel { list: register }
 
     NextBar {
         objectName: "studentforward"
