@@ -226,6 +226,9 @@ private:
         set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
         set(CURLOPT_ACCEPT_ENCODING, ""); // Whatever the library can decode.
         set(CURLOPT_USERAGENT, m_userAgent.constData());
+        // HTTP/1.1 on kept connections: this library resumes no TLS session after an HTTP/2 connection,
+        // and so a new connection, as one after a pause, would cost a full handshake.
+        set(CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_SHARE, m_share);
         set(CURLOPT_PRIVATE, &exchange);

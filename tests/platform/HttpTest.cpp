@@ -301,18 +301,26 @@ TEST(Http, PlainHttpStaysOnThisMachine)
     EXPECT_FALSE(answerTo(http, QUrl::fromLocalFile("/etc/passwd"), false));
 }
 
+/// A certificate of its own for 127.0.0.1, and its key, made for one test.
+struct Certificate {
+    Certificate()
+    {
+        QProcess openssl;
+        openssl.start("openssl",
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=test",
+                       "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", file});
+        EXPECT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0);
+    }
+
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("certificate.pem");
+    const QString key = folder.filePath("key.pem");
+};
+
 TEST(Http, HttpsNeedsATrustedCertificateOfTheRightName)
 {
-    const QTemporaryDir folder;
-    const QString certificate = folder.filePath("certificate.pem");
-    const QString key = folder.filePath("key.pem");
-    QProcess openssl;
-    openssl.start("openssl",
-                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=test",
-                   "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
-    ASSERT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0);
-
-    httplib::SSLServer server(qPrintable(certificate), qPrintable(key));
+    const Certificate certificate;
+    httplib::SSLServer server(qPrintable(certificate.file), qPrintable(certificate.key));
     server.set_keep_alive_max_count(1);
     server.Post(
         "/", [](const auto& request, auto& response) { response.set_content(request.body, "text/plain"); });
@@ -325,11 +333,33 @@ TEST(Http, HttpsNeedsATrustedCertificateOfTheRightName)
 
     EXPECT_FALSE(answerFrom("127.0.0.1"));
 
-    qputenv("SSL_CERT_FILE", certificate.toLocal8Bit());
+    qputenv("SSL_CERT_FILE", certificate.file.toLocal8Bit());
     EXPECT_EQ(answerFrom("127.0.0.1"), "a=1");
     EXPECT_FALSE(answerFrom("localhost"));
     qunsetenv("SSL_CERT_FILE");
     server.stop();
+}
+
+TEST(Http, ResumesTheTlsSessionOnANewConnection)
+{
+    // A server that says of each connection whether it resumed a session, and then closes it.
+    const Certificate certificate;
+    QProcess server;
+    server.start("openssl", {"s_server", "-www", "-accept", "127.0.0.1:0", "-cert", certificate.file, "-key",
+                             certificate.key, "-naccept", "2"});
+    QByteArray started;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        started += server.readAllStandardOutput();
+        return started.contains("ACCEPT 127.0.0.1:") && started.endsWith('\n');
+    }));
+    const QUrl address("https://" + started.sliced(started.indexOf("127.0.0.1:")).trimmed() + "/");
+
+    qputenv("SSL_CERT_FILE", certificate.file.toLocal8Bit());
+    Http http;
+    EXPECT_TRUE(answerTo(http, address, false).value_or("").contains("\nNew, TLS"));
+    EXPECT_TRUE(answerTo(http, address, false).value_or("").contains("\nReused, TLS"));
+    qunsetenv("SSL_CERT_FILE");
+    server.waitForFinished();
 }
 
 } // namespace
