@@ -15,7 +15,9 @@ Item {
     property bool hasTip: false
     property color focusColour: Theme.accent
     readonly property bool down: area.pressed
-    readonly property bool hovered: area.containsMouse
+    // Only while a pointer hovers over it, and not while it is covered or disabled. A press that no move came
+    // before, as a finger makes, is no hover.
+    readonly property bool hovered: hover.hovered && enabled
     // Whether the focus came by the keyboard, and so is marked.
     readonly property bool visualFocus: activeFocus && !area.gaveFocus
 
@@ -59,6 +61,10 @@ Item {
         }
     }
 
+    HoverHandler {
+        id: hover
+    }
+
     MouseArea {
         id: area
 
@@ -66,7 +72,6 @@ Item {
         property bool gaveFocus: false
 
         anchors.fill: parent
-        hoverEnabled: true
 
         onPressed: {
             Tips.offer(control, false)

@@ -1,4 +1,5 @@
 #include "app/AppController.h"
+#include "support/Colours.h"
 #include "support/ScreenTest.h"
 
 #include <QClipboard>
@@ -177,5 +178,87 @@ TEST_F(Shell, NothingIsDrawnWhileADialogWaitsOverTheSpinner)
     QTest::qWait(700);
     EXPECT_EQ(frames.count(), 0);
 }
+
+/// A control of the kit, how to reach it from the sign-in screen, and presses that use it and come back to
+/// it.
+struct KitControl {
+    std::string name;
+    /// Run by the service first, for a school with more to show.
+    std::string sql;
+    bool signedIn;
+    /// Typed before the presses, as fields and their texts.
+    std::vector<std::pair<QString, QString>> typed;
+    QStringList way;
+    QString control;
+    QStringList presses;
+};
+
+void PrintTo(const KitControl& kit, std::ostream* out)
+{
+    *out << kit.name;
+}
+
+struct KitTest : ScreenTest, testing::WithParamInterface<KitControl> {
+    /// In the top bar, where nothing takes the pointer.
+    static constexpr QPointF awayFromEveryControl{400, 40};
+
+    void reach()
+    {
+        const KitControl& kit = GetParam();
+        if (!kit.sql.empty())
+            service.sql(kit.sql.c_str());
+        if (kit.signedIn)
+            signIn();
+        for (const QString& press : kit.way)
+            tap(press);
+        for (const auto& [field, text] : kit.typed)
+            app.type(field, text);
+    }
+    void pressAll()
+    {
+        for (const QString& press : GetParam().presses)
+            tap(press);
+    }
+    /// The control as drawn, with the room of its focus ring around it.
+    QImage look(const QString& path)
+    {
+        return app.shot().copy(drawnAt(path).adjusted(-4, -4, 4, 4).toAlignedRect());
+    }
+};
+
+using HoverEndsWithThePointer = KitTest;
+
+// The presses come with no move before them, as a finger makes them.
+TEST_P(HoverEndsWithThePointer, WhenTheControlHasBeenUsedAndThePointerMovesAway)
+{
+    reach();
+    const QString& control = GetParam().control;
+    app.move(awayFromEveryControl);
+    const QImage before = look(control);
+
+    pressAll();
+    app.move(awayFromEveryControl);
+    EXPECT_TRUE(look(control) == before);
+
+    app.move(app.centreOf(control));
+    EXPECT_FALSE(look(control) == before) << "a pointer over the control highlights it";
+    app.move(awayFromEveryControl);
+    EXPECT_TRUE(look(control) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , HoverEndsWithThePointer,
+    testing::Values(KitControl{.name = "FactViewerDone",
+                               .signedIn = true,
+                               .way = {"editprofileextras.interestingfacts"},
+                               .control = "factviewer.factdone",
+                               .presses = {"factviewer.factdone", "editprofileextras.interestingfacts"}},
+                    KitControl{.name = "NewAccount",
+                               .signedIn = false,
+                               .control = "loginmovie.needtocreatenew",
+                               .presses = {"loginmovie.needtocreatenew", "createnewmovie.loginbackbutton"}},
+                    KitControl{
+                        .name = "Reload", .signedIn = true, .control = "crashed", .presses = {"crashed"}}),
+    [](const auto& kit) { return kit.param.name; });
 
 } // namespace
