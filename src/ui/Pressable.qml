@@ -53,7 +53,18 @@ Item {
     onContentItemChanged: place(contentItem, Qt.binding(() => control.padding))
     onHoveredChanged: Tips.offer(control, hasTip && hovered)
     onVisualFocusChanged: KeyboardFocus.mark(control, visualFocus)
-    onActiveFocusChanged: if (!activeFocus) area.gaveFocus = false
+    // The focus comes back as it went when it only went up to a scope, as it does while the dimmer covers the
+    // control; the mark of a press ends when another item takes the focus.
+    onActiveFocusChanged: {
+        const taker = Window.activeFocusItem
+        if (activeFocus || !taker)
+            return
+        for (let above = parent; above; above = above.parent) {
+            if (above === taker)
+                return
+        }
+        area.gaveFocus = false
+    }
     Keys.onPressed: event => {
         if ([Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter].includes(event.key) && !event.isAutoRepeat) {
             event.accepted = true

@@ -224,6 +224,13 @@ struct KitTest : ScreenTest, testing::WithParamInterface<KitControl> {
     {
         return app.shot().copy(drawnAt(path).adjusted(-4, -4, 4, 4).toAlignedRect());
     }
+    /// Whether the focus ring is drawn just left of the control.
+    bool isRinged(const QString& path)
+    {
+        const QRectF drawn = drawnAt(path);
+        const QRgb accent = qRgb(0x24, 0x50, 0xb8);
+        return colourDistance(app.shot().pixel(int(drawn.left()) - 2, int(drawn.center().y())), accent) < 48;
+    }
 };
 
 using HoverEndsWithThePointer = KitTest;
@@ -259,6 +266,50 @@ INSTANTIATE_TEST_SUITE_P(
                                .presses = {"loginmovie.needtocreatenew", "createnewmovie.loginbackbutton"}},
                     KitControl{
                         .name = "Reload", .signedIn = true, .control = "crashed", .presses = {"crashed"}}),
+    [](const auto& kit) { return kit.param.name; });
+
+using RingOnlyForTheKeyboard = KitTest;
+
+// The press's chain dims the screen, and the control has the keyboard again when the dimmer lifts.
+TEST_P(RingOnlyForTheKeyboard, NotAfterAPressThroughTheBusyOverlayButAfterTab)
+{
+    reach();
+    const QString& control = GetParam().control;
+    pressAll();
+    ASSERT_TRUE(inView(control));
+    EXPECT_FALSE(isRinged(control));
+
+    app.key(Qt::Key_Tab);
+    app.key(Qt::Key_Backtab);
+    EXPECT_TRUE(isRinged(control));
+    app.key(Qt::Key_Space);
+    app.settle();
+    EXPECT_TRUE(isRinged(control)) << "the keyboard keeps its ring through the chain";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RingOnlyForTheKeyboard,
+    testing::Values(
+        KitControl{.name = "RefusedSignIn",
+                   .signedIn = false,
+                   .typed = {{"loginmovie.logincentreid", "DEMO"},
+                             {"loginmovie.loginuserid", "TEACHER"},
+                             {"loginmovie.loginpassword", "9999"}},
+                   .control = "loginmovie.loginbutton",
+                   .presses = {"loginmovie.loginbutton"}},
+        KitControl{
+            .name = "DatesNext",
+            .sql = "INSERT INTO important_dates (teacher, dated, year_first, event) "
+                   "SELECT teacher, dated, year_first, event FROM important_dates, (SELECT 1 UNION SELECT 2)",
+            .signedIn = true,
+            .way = {"editprofileextras.importantdates"},
+            .control = "forward.forwardbutton",
+            .presses = {"forward.forwardbutton"}},
+        KitControl{.name = "WeekB",
+                   .signedIn = true,
+                   .way = {"editprofileextras.timetable"},
+                   .control = "timetable.weekclip2",
+                   .presses = {"timetable.weekclip2"}}),
     [](const auto& kit) { return kit.param.name; });
 
 } // namespace
