@@ -15,7 +15,9 @@ Item {
     property bool hasTip: false
     property color focusColour: Theme.accent
     readonly property bool down: area.pressed
-    readonly property bool hovered: area.containsMouse
+    // Only while a pointer hovers over it, and not while it is covered or disabled. A press that no move came
+    // before, as a finger makes, is no hover.
+    readonly property bool hovered: hover.hovered && enabled
     // Whether the focus came by the keyboard, and so is marked.
     readonly property bool visualFocus: activeFocus && !area.gaveFocus
 
@@ -51,12 +53,27 @@ Item {
     onContentItemChanged: place(contentItem, Qt.binding(() => control.padding))
     onHoveredChanged: Tips.offer(control, hasTip && hovered)
     onVisualFocusChanged: KeyboardFocus.mark(control, visualFocus)
-    onActiveFocusChanged: if (!activeFocus) area.gaveFocus = false
+    // The focus comes back as it went when it only went up to a scope, as it does while the dimmer covers the
+    // control; the mark of a press ends when another item takes the focus.
+    onActiveFocusChanged: {
+        const taker = Window.activeFocusItem
+        if (activeFocus || !taker)
+            return
+        for (let above = parent; above; above = above.parent) {
+            if (above === taker)
+                return
+        }
+        area.gaveFocus = false
+    }
     Keys.onPressed: event => {
         if ([Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter].includes(event.key) && !event.isAutoRepeat) {
             event.accepted = true
             clicked()
         }
+    }
+
+    HoverHandler {
+        id: hover
     }
 
     MouseArea {
@@ -66,7 +83,6 @@ Item {
         property bool gaveFocus: false
 
         anchors.fill: parent
-        hoverEnabled: true
 
         onPressed: {
             Tips.offer(control, false)

@@ -1,4 +1,5 @@
 #include "app/AppController.h"
+#include "support/Colours.h"
 #include "support/ScreenTest.h"
 #include "support/Ways.h"
 
@@ -276,5 +277,138 @@ INSTANTIATE_TEST_SUITE_P(
                           "gapoverview3.php",
                           true}),
     [](const auto& each) { return std::string(each.param.name); });
+
+/// A control of the kit, how to reach it from the sign-in screen, and presses that use it and come back to
+/// it.
+struct KitControl {
+    std::string name;
+    /// Run by the service first, for a school with more to show.
+    std::string sql;
+    bool signedIn;
+    /// Typed before the presses, as fields and their texts.
+    std::vector<std::pair<QString, QString>> typed;
+    QStringList way;
+    QString control;
+    QStringList presses;
+};
+
+void PrintTo(const KitControl& kit, std::ostream* out)
+{
+    *out << kit.name;
+}
+
+struct KitTest : ScreenTest, testing::WithParamInterface<KitControl> {
+    /// In the top bar, where nothing takes the pointer.
+    static constexpr QPointF awayFromEveryControl{400, 40};
+
+    void reach()
+    {
+        const KitControl& kit = GetParam();
+        if (!kit.sql.empty())
+            service.sql(kit.sql.c_str());
+        if (kit.signedIn)
+            signIn();
+        for (const QString& press : kit.way)
+            tap(press);
+        for (const auto& [field, text] : kit.typed)
+            app.type(field, text);
+    }
+    void pressAll()
+    {
+        for (const QString& press : GetParam().presses)
+            tap(press);
+    }
+    /// The control as drawn, with the room of its focus ring around it.
+    QImage look(const QString& path)
+    {
+        return app.shot().copy(drawnAt(path).adjusted(-4, -4, 4, 4).toAlignedRect());
+    }
+    /// Whether the focus ring is drawn just left of the control.
+    bool isRinged(const QString& path)
+    {
+        const QRectF drawn = drawnAt(path);
+        const QRgb accent = qRgb(0x24, 0x50, 0xb8);
+        return colourDistance(app.shot().pixel(int(drawn.left()) - 2, int(drawn.center().y())), accent) < 48;
+    }
+};
+
+using HoverEndsWithThePointer = KitTest;
+
+// The presses come with no move before them, as a finger makes them.
+TEST_P(HoverEndsWithThePointer, WhenTheControlHasBeenUsedAndThePointerMovesAway)
+{
+    reach();
+    const QString& control = GetParam().control;
+    app.move(awayFromEveryControl);
+    const QImage before = look(control);
+
+    pressAll();
+    app.move(awayFromEveryControl);
+    EXPECT_TRUE(look(control) == before);
+
+    app.move(app.centreOf(control));
+    EXPECT_FALSE(look(control) == before) << "a pointer over the control highlights it";
+    app.move(awayFromEveryControl);
+    EXPECT_TRUE(look(control) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , HoverEndsWithThePointer,
+    testing::Values(KitControl{.name = "FactViewerDone",
+                               .signedIn = true,
+                               .way = {"editprofileextras.interestingfacts"},
+                               .control = "factviewer.factdone",
+                               .presses = {"factviewer.factdone", "editprofileextras.interestingfacts"}},
+                    KitControl{.name = "NewAccount",
+                               .signedIn = false,
+                               .control = "loginmovie.needtocreatenew",
+                               .presses = {"loginmovie.needtocreatenew", "createnewmovie.loginbackbutton"}},
+                    KitControl{
+                        .name = "Reload", .signedIn = true, .control = "crashed", .presses = {"crashed"}}),
+    [](const auto& kit) { return kit.param.name; });
+
+using RingOnlyForTheKeyboard = KitTest;
+
+// The press's chain dims the screen, and the control has the keyboard again when the dimmer lifts.
+TEST_P(RingOnlyForTheKeyboard, NotAfterAPressThroughTheBusyOverlayButAfterTab)
+{
+    reach();
+    const QString& control = GetParam().control;
+    pressAll();
+    ASSERT_TRUE(inView(control));
+    EXPECT_FALSE(isRinged(control));
+
+    app.key(Qt::Key_Tab);
+    app.key(Qt::Key_Backtab);
+    EXPECT_TRUE(isRinged(control));
+    app.key(Qt::Key_Space);
+    app.settle();
+    EXPECT_TRUE(isRinged(control)) << "the keyboard keeps its ring through the chain";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RingOnlyForTheKeyboard,
+    testing::Values(
+        KitControl{.name = "RefusedSignIn",
+                   .signedIn = false,
+                   .typed = {{"loginmovie.logincentreid", "DEMO"},
+                             {"loginmovie.loginuserid", "TEACHER"},
+                             {"loginmovie.loginpassword", "9999"}},
+                   .control = "loginmovie.loginbutton",
+                   .presses = {"loginmovie.loginbutton"}},
+        KitControl{
+            .name = "DatesNext",
+            .sql = "INSERT INTO important_dates (teacher, dated, year_first, event) "
+                   "SELECT teacher, dated, year_first, event FROM important_dates, (SELECT 1 UNION SELECT 2)",
+            .signedIn = true,
+            .way = {"editprofileextras.importantdates"},
+            .control = "forward.forwardbutton",
+            .presses = {"forward.forwardbutton"}},
+        KitControl{.name = "WeekB",
+                   .signedIn = true,
+                   .way = {"editprofileextras.timetable"},
+                   .control = "timetable.weekclip2",
+                   .presses = {"timetable.weekclip2"}}),
+    [](const auto& kit) { return kit.param.name; });
 
 } // namespace
