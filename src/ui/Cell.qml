@@ -1,6 +1,7 @@
 import QtQuick
 
 // A small field of a grid, light enough to have by the hundred. Its column's caption gives the hint.
+// Text too long for it scrolls only while it has the keyboard: without it, the cell shows the start of its text.
 TextInput {
     id: cell
 
@@ -8,8 +9,9 @@ TextInput {
 
     signal focusGained
 
-    horizontalAlignment: TextInput.AlignHCenter
+    horizontalAlignment: contentWidth > width && !activeFocus ? TextInput.AlignLeft : TextInput.AlignHCenter
     verticalAlignment: TextInput.AlignVCenter
+    autoScroll: activeFocus
     activeFocusOnTab: !readOnly
     activeFocusOnPress: !readOnly
     selectByMouse: true
@@ -22,8 +24,9 @@ TextInput {
     Accessible.role: Accessible.EditableText
 
     onFocusChanged: if (focus) focusGained()
-    // Tabbing into a cell is for typing over it.
-    onActiveFocusChanged: if (activeFocus) selectAll()
+    // Tabbing into a cell is for typing over it. Without the keyboard, back to the start, and drawn there:
+    // turning scrolling off alone leaves the text where it stood.
+    onActiveFocusChanged: activeFocus ? selectAll() : ensureVisible(0)
 
     HoverHandler {
         id: hover

@@ -2,6 +2,7 @@ import QtQuick
 
 // Several lines of text that wrap and scroll, under a caption: an editor, or with `readOnly` a viewer.
 // The text scrolls within the box's padding by whole lines, so that none runs over the frame or shows cut in half.
+// It follows the cursor only while it has the keyboard: without it, the box shows the first lines of its text.
 Item {
     id: box
 
@@ -83,6 +84,13 @@ Item {
 
                 onCursorRectangleChanged: if (activeFocus) view.reveal(cursorRectangle)
                 onFocusChanged: if (focus) box.focusGained()
+                // The cursor keeps its place while the view goes back to the start.
+                onActiveFocusChanged: {
+                    if (activeFocus)
+                        view.reveal(cursorRectangle)
+                    else
+                        view.contentY = 0
+                }
                 onTextChanged: {
                     if (activeFocus)
                         box.textEdited()

@@ -1,6 +1,9 @@
 #include "app/AppController.h"
+#include "platform/Items.h"
 #include "service/Escaping.h"
 #include "support/ScreenTest.h"
+
+#include <QQuickItem>
 
 namespace {
 
@@ -221,6 +224,28 @@ TEST_F(OverviewTest, TabMovesAlongTheRowsAndTypesOverACell)
     for (const QChar character : QString("Ax,*"))
         app.key(Qt::Key_unknown, {}, character);
     EXPECT_EQ(text(at("data2i")), "A*");
+}
+
+TEST_F(OverviewTest, ACellWithoutTheKeyboardShowsTheStartOfItsText)
+{
+    open(classGrid);
+    const QString cell = at("data1i");
+    // The left of the cell within its border, where the first letters of a text too long for it stand. A text
+    // input's bounding rectangle is that of its text, so the cell's own is mapped.
+    QQuickItem* const display = app.app().display().stage().quickItem();
+    const QQuickItem* const input = findItem(display, cell);
+    const QRect box = input->mapRectToItem(display, QRectF(0, 0, input->width(), input->height())).toRect();
+    const auto start = [&] { return app.shot().copy(box.left() + 3, box.top() + 4, 24, box.height() - 8); };
+    const QString digits = "12345678901234567890";
+    app.type(cell, digits);
+    app.key(Qt::Key_Home);
+    const QImage scrolledToStart = start();
+
+    // Left with the cursor at the end.
+    app.key(Qt::Key_End);
+    app.key(Qt::Key_Tab);
+    EXPECT_TRUE(start() == scrolledToStart);
+    EXPECT_EQ(text(cell), digits);
 }
 
 TEST_F(OverviewTest, AStudentHasOneKs2ValueWhicheverRowItIsTypedIn)

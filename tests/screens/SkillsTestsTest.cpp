@@ -255,4 +255,34 @@ TEST_F(SkillsTestsTest, ASkillTooLongForItsBoxStaysInsideThePadding)
     }
 }
 
+TEST_F(SkillsTestsTest, ABoxWithoutTheKeyboardShowsTheStartOfItsText)
+{
+    const QString skill =
+        "Add and subtract fractions with different denominators then simplify and check the "
+        "answer by estimating first and then by working it out again another way";
+    service.sql("UPDATE test_skills SET skill = ? WHERE test = ? AND number = 1",
+                {skill.toStdString(), idOf("ALGEBRA")});
+    openTests();
+    // Within the box's border: its text and its scroll mark.
+    const auto inside = [this] {
+        return app.shot().copy(drawnAt("skillsheet.skill1").toRect().adjusted(3, 25, -3, -3));
+    };
+    tap(row(1, "editsubject"));
+    const QImage loaded = inside();
+
+    // Typed, the box follows the cursor to the text's last lines, and goes back to its first as the keyboard
+    // leaves.
+    app.type("skillsheet.skill1", skill);
+    EXPECT_FALSE(inside() == loaded) << "with the keyboard";
+    app.key(Qt::Key_Tab);
+    EXPECT_TRUE(inside() == loaded) << "after Tab";
+
+    // Opened again on the same text.
+    app.type("skillsheet.skill1", skill);
+    tap("skillsheet.closebutton");
+    tap(row(1, "editsubject"));
+    EXPECT_TRUE(inside() == loaded) << "opened again";
+    EXPECT_EQ(text("skillsheet.skill1"), skill);
+}
+
 } // namespace
