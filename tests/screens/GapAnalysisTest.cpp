@@ -1,6 +1,9 @@
 #include "app/AppController.h"
+#include "platform/Items.h"
 #include "screens/gapanalysis/ColourBand.h"
 #include "support/ScreenTest.h"
+
+#include <QQuickItem>
 
 namespace {
 
@@ -414,6 +417,15 @@ TEST_F(GapGridTest, EveryMarkKeepsWhatWasTypedWhereverTheEditorGoesNext)
     app.press(grid("data4i"));
     typeKeys("3");
     EXPECT_EQ(text(grid("data4i")), "3");
+
+    // A mark too long for its tile keeps to it, cut short, once the editor has moved on.
+    const QString longMark(20, '9');
+    app.type(grid("data5i"), longMark);
+    app.key(Qt::Key_Tab);
+    EXPECT_EQ(text(grid("data5i")), longMark);
+    const QQuickItem& drawn = *findItem(app.app().display().stage().quickItem(), grid("data5i"));
+    EXPECT_TRUE(drawn.property("truncated").toBool());
+    EXPECT_LE(drawn.property("paintedWidth").toReal(), drawn.width());
 }
 
 TEST_F(GapGridTest, AStudentsReportNamesTheBestAndWorstShares)

@@ -186,6 +186,7 @@ Card {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
+            elide: Text.ElideRight
             color: Theme.ragInks[tile.picture - 1]
             font: table.markFont
             activeFocusOnTab: true
