@@ -278,18 +278,22 @@ INSTANTIATE_TEST_SUITE_P(
                           true}),
     [](const auto& each) { return std::string(each.param.name); });
 
-/// A control of the kit, how to reach it from the sign-in screen, and presses that use it and come back to
-/// it.
+/// A control of the kit or of a screen, how to reach it from the sign-in screen, and presses and keys that
+/// use it and come back to it.
 struct KitControl {
     std::string name;
     /// Run by the service first, for a school with more to show.
     std::string sql;
     bool signedIn;
+    /// Whether the way starts at the menu of MATHS 10A, the sample school's full class.
+    bool inGroup = false;
     /// Typed before the presses, as fields and their texts.
     std::vector<std::pair<QString, QString>> typed;
     QStringList way;
     QString control;
     QStringList presses;
+    /// Keys pressed after the presses.
+    std::vector<Qt::Key> keys = {};
 };
 
 void PrintTo(const KitControl& kit, std::ostream* out)
@@ -308,6 +312,9 @@ struct KitTest : ScreenTest, testing::WithParamInterface<KitControl> {
             service.sql(kit.sql.c_str());
         if (kit.signedIn)
             signIn();
+        if (kit.inGroup)
+            chooseGroup(
+                app, [this](const QString& path) { tap(path); }, "MATHS", "10A");
         for (const QString& press : kit.way)
             tap(press);
         for (const auto& [field, text] : kit.typed)
@@ -317,6 +324,8 @@ struct KitTest : ScreenTest, testing::WithParamInterface<KitControl> {
     {
         for (const QString& press : GetParam().presses)
             tap(press);
+        for (const Qt::Key key : GetParam().keys)
+            app.key(key);
     }
     /// The control as drawn, with the room of its focus ring around it.
     QImage look(const QString& path)
@@ -364,7 +373,30 @@ INSTANTIATE_TEST_SUITE_P(
                                .control = "loginmovie.needtocreatenew",
                                .presses = {"loginmovie.needtocreatenew", "createnewmovie.loginbackbutton"}},
                     KitControl{
-                        .name = "Reload", .signedIn = true, .control = "crashed", .presses = {"crashed"}}),
+                        .name = "Reload", .signedIn = true, .control = "crashed", .presses = {"crashed"}},
+                    // A tap on a desk, and on its handle, starts a drag and a turn that end where they began.
+                    KitControl{.name = "SeatingDesk",
+                               .signedIn = true,
+                               .inGroup = true,
+                               .way = {"classmenu.seatingplan"},
+                               .control = "seatingplan.seat6.seatcontrol",
+                               .presses = {"seatingplan.seat6.seatcontrol"}},
+                    KitControl{.name = "TurningHandle",
+                               .signedIn = true,
+                               .inGroup = true,
+                               .way = {"classmenu.seatingplan"},
+                               .control = "seatingplan.seat6.rotateseat",
+                               .presses = {"seatingplan.seat6.rotateseat"}},
+                    // The editor goes on from the mark, which is left to the pointer's outline, drawn on
+                    // the mark's tile.
+                    KitControl{.name = "GapGridMark",
+                               .signedIn = true,
+                               .inGroup = true,
+                               .way = {"classmenu.globalrevision", "feedbackoption.gapfeedback",
+                                       "gapanalysis.importantdate1.openforum"},
+                               .control = "gapanalysisoverview.data1skill1",
+                               .presses = {"gapanalysisoverview.data1i"},
+                               .keys = {Qt::Key_Tab, Qt::Key_Tab}}),
     [](const auto& kit) { return kit.param.name; });
 
 using RingOnlyForTheKeyboard = KitTest;

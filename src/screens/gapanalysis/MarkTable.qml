@@ -117,7 +117,9 @@ Card {
     MouseArea {
         id: pointer
 
-        readonly property Item hoveredMark: containsMouse ? markAt(mouseX, mouseY) : null
+        // The mark that a pointer hovers over: a press that no move came before, as a finger makes, is no hover.
+        readonly property Item hoveredMark: hover.hovered ? markAt(hover.point.position.x, hover.point.position.y)
+                                                          : null
 
         // The mark shown under the point, if any: the gaps between marks belong to none.
         function markAt(x, y) {
@@ -134,7 +136,6 @@ Card {
         y: table.headHeight
         width: table.columns * table.columnPitch
         height: table.rows * table.rowPitch
-        hoverEnabled: true
         cursorShape: hoveredMark ? Qt.IBeamCursor : Qt.ArrowCursor
 
         onPressed: mouse => {
@@ -143,6 +144,10 @@ Card {
                 table.take(mark)
             else
                 mouse.accepted = false
+        }
+
+        HoverHandler {
+            id: hover
         }
     }
 

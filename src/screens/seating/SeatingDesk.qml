@@ -44,7 +44,8 @@ Item {
             anchors.fill: parent
             radius: Theme.smallRadius
             color: Theme.ragFills[body.picture - 1]
-            border.color: body.containsMouse || body.activeFocus ? Theme.accent : Theme.fieldEdge
+            // The desk in hand stays marked, also under a finger, which never hovers.
+            border.color: body.pressed || body.hovered || body.activeFocus ? Theme.accent : Theme.fieldEdge
             border.width: body.pressed || body.activeFocus ? Theme.thickLine : Theme.line
         }
     }
@@ -63,7 +64,7 @@ Item {
             x: (handle.width - width) / 2
             y: Theme.thickLine
             text: "rotate_right"
-            color: handle.pressed ? Theme.ink : handle.containsMouse ? Theme.accent : Theme.muted
+            color: handle.pressed ? Theme.ink : handle.hovered ? Theme.accent : Theme.muted
         }
     }
 
