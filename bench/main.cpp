@@ -11,7 +11,6 @@
 
 #include <QGuiApplication>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QQuickItem>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -98,8 +97,6 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
-        if (m_refreshesHeld && event->type() == QEvent::UpdateRequest)
-            return true;
         if (!m_app)
             return QGuiApplication::notify(receiver, event);
         const ScreenId before = m_app->screen();
@@ -116,28 +113,16 @@ public:
     /// Call before a move is awaited.
     void expectMove() { ++m_moves; }
 
-    /// While refreshes are held, the platform's own refreshes are dropped: a timed frame draws the window once, as
-    /// the display's refresh would, and not again inside the same frame.
-    void holdRefreshes(bool hold) { m_refreshesHeld = hold; }
-
 private:
     const AppController* m_app = nullptr;
     std::optional<double> m_moveTime;
     long m_moves = 0;
     long m_moveHandled = 0;
-    bool m_refreshesHeld = false;
 };
 
 TimedApplication* timedApplication()
 {
     return static_cast<TimedApplication*>(QCoreApplication::instance());
-}
-
-/// Draws a frame now, as the display's refresh would.
-void drawFrame(Driver& app)
-{
-    QEvent nextFrame(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(&app.app().display().window(), &nextFrame);
 }
 
 struct FrameTime {
@@ -149,13 +134,10 @@ struct FrameTime {
 FrameTime timedFrame(Driver& app)
 {
     const Instant start = now();
-    {
-        timedApplication()->holdRefreshes(true);
-        const auto release = qScopeGuard([] { timedApplication()->holdRefreshes(false); });
-        app.advance(frame);
-    }
+    // The driver draws no frame inside the step: the window is drawn once, as the display's refresh would.
+    app.advance(frame);
     const Instant drawn = now();
-    drawFrame(app);
+    app.drawFrame();
     return {msSince(start), msSince(drawn)};
 }
 
@@ -376,7 +358,7 @@ Visit arriveTimed(Driver& app, HeldService& service, const Stop& stop, const QSt
     }
     if (!drawing) {
         const Instant start = now();
-        drawFrame(app);
+        app.drawFrame();
         drawing = msSince(start);
     }
     visit.build = timedApplication()->takeMoveTime().value_or(0) + *drawing;
@@ -388,7 +370,7 @@ Visit arriveTimed(Driver& app, HeldService& service, const Stop& stop, const QSt
         const Instant start = now();
         service.open();
         app.waitUntil([&] { return !activity.isBusy(); });
-        drawFrame(app);
+        app.drawFrame();
         visit.fill = msSince(start);
     }
     service.open();
@@ -422,7 +404,7 @@ std::vector<double> drawOnFullBoard(Driver& app, int count)
         app.up(anywhere());
     }
     app.get("img_mc." + QString::number(count)); // throws unless every stroke is on the board
-    drawFrame(app);
+    app.drawFrame();
 
     std::vector<double> frames;
     QPointF point = corner + QPointF(30, 300);
@@ -431,7 +413,7 @@ std::vector<double> drawOnFullBoard(Driver& app, int count)
         point += QPointF(3, step % 40 < 20 ? 6 : -6);
         const Instant start = now();
         app.move(point);
-        drawFrame(app);
+        app.drawFrame();
         frames.push_back(msSince(start));
     }
     app.up(point);

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -175,9 +174,10 @@ TEST_F(Shell, NothingIsDrawnWhileADialogWaitsOverTheSpinner)
     app.type("findprofile.userid", "A");
     QTest::qWait(100);
 
-    const QSignalSpy frames(&app.app().display().window(), &QQuickWindow::afterAnimating);
+    app.drawFrame();
+    const int asked = app.framesAskedFor();
     QTest::qWait(700);
-    EXPECT_EQ(frames.count(), 0);
+    EXPECT_EQ(app.framesAskedFor(), asked);
 }
 
 /// A chain that leaves under the busy overlay: the way to its screen from the group list of MATHS 10A, the

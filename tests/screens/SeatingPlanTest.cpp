@@ -110,6 +110,8 @@ TEST_F(SeatingPlanTest, SlidesAsOnePictureOfItsDesksThatGoesOnceAllIsStill)
         QQmlProperty::write(plan, "layer.enabled", true);
 
         app.settle();
+        EXPECT_TRUE(isOnePicture()) << "no frame has been drawn since the slide ended";
+        app.drawFrame();
         app.waitUntil([&] { return !isOnePicture(); });
         tap("seatinglogout.logoutbutton");
     }

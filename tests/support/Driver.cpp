@@ -2,6 +2,7 @@
 
 #include "app/AppController.h"
 #include "platform/Process.h"
+#include "platform/WebView.h"
 #include "screens/Screens.h"
 
 #include <QDeadlineTimer>
@@ -11,6 +12,8 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,7 +35,44 @@ PictureChoice newestPictureIn(const QDir& folder)
     return {PictureChoice::Outcome::chosen, files.first().filePath()};
 }
 
+/// Whether a web page is loading below the item. The page runs on its own time, and gets on the display only
+/// through frames of the window.
+bool isLoadingPage(const QQuickItem* item)
+{
+    if (item->property("loading").toBool() && item->findChild<WebView*>({}, Qt::FindDirectChildrenOnly))
+        return true;
+    return std::ranges::any_of(item->childItems(), isLoadingPage);
+}
+
 } // namespace
+
+/// Holds back the window's requests for a frame, but for those that the driver makes itself and those of a
+/// page that loads.
+class Driver::FrameGate : public QObject {
+public:
+    void draw(QQuickWindow& window)
+    {
+        QEvent nextFrame(QEvent::UpdateRequest);
+        m_drawing = true;
+        QCoreApplication::sendEvent(&window, &nextFrame);
+        m_drawing = false;
+    }
+
+    int heldBack() const { return m_heldBack; }
+
+private:
+    bool eventFilter(QObject* window, QEvent* event) override
+    {
+        if (event->type() != QEvent::UpdateRequest || m_drawing ||
+            isLoadingPage(static_cast<QQuickWindow*>(window)->contentItem()))
+            return false;
+        ++m_heldBack;
+        return true;
+    }
+
+    bool m_drawing = false;
+    int m_heldBack = 0;
+};
 
 void Driver::prepareEnvironment()
 {
@@ -51,12 +91,15 @@ Driver::Driver(const QUrl& serviceAddress, const QString& dataFolder, Clock cloc
           .random = QRandomGenerator::securelySeeded(),
           .browseGallery = [dataFolder](QQuickItem*, auto answer) { answer(newestPictureIn(dataFolder)); },
           .takePhoto = [](QQuickItem*, auto answer) { answer({PictureChoice::Outcome::failed}); }},
-      m_app(std::make_unique<AppController>(Settings{serviceAddress, CONTACT_ADDRESS}, m_device, clock))
+      m_app(std::make_unique<AppController>(Settings{serviceAddress, CONTACT_ADDRESS}, m_device, clock)),
+      m_frameGate(std::make_unique<FrameGate>())
 {
     addAllScreens(*m_app);
     m_app->start();
 
     QQuickWindow& window = m_app->display().window();
+    if (clock == Clock::manual)
+        window.installEventFilter(m_frameGate.get());
     window.resize(int(displaySize), int(displaySize));
     window.requestActivate();
     waitUntil([&] { return window.isActive() && window.isExposed(); });
@@ -96,7 +139,7 @@ void Driver::key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& te
 
 void Driver::down(QPointF position)
 {
-    refresh();
+    drawFrame();
     m_buttons = Qt::LeftButton;
     sendPointer(QEvent::MouseButtonPress, position);
 }
@@ -165,7 +208,7 @@ bool Driver::isBlocked() const
 
 Driver::ItemState Driver::get(const QString& path)
 {
-    refresh();
+    drawFrame();
     const QQuickItem& found = item(path);
     const QVariant picture = found.property("picture");
     return {.text = found.property("text").toString(),
@@ -230,10 +273,14 @@ void Driver::deliverEvents()
     } while (m_app->isMoving());
 }
 
-void Driver::refresh()
+void Driver::drawFrame()
 {
-    QEvent nextFrame(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(&m_app->display().window(), &nextFrame);
+    m_frameGate->draw(m_app->display().window());
+}
+
+int Driver::framesAskedFor() const
+{
+    return m_frameGate->heldBack();
 }
 
 void Driver::waitUntil(const std::function<bool()>& isDone)

@@ -39,7 +39,10 @@ public:
 
     /// `dataFolder` takes the place of the app's private storage and of the gallery. Browsing the gallery
     /// chooses its newest picture, and there is no camera. On the real clock, transitions run on their own
-    /// and only waitUntil() waits for them.
+    /// and only waitUntil() waits for them, and the window draws frames whenever it asks for them. On the
+    /// manual clock the driver draws the frames: before a press and a get(), in a shot(), and at
+    /// drawFrame(). The window's own requests for one are held back, so that what waits for a frame happens
+    /// at the same point of every run, but for those of a web page that loads, which runs on its own time.
     Driver(const QUrl& serviceAddress, const QString& dataFolder, Clock clock = Clock::manual);
     ~Driver();
 
@@ -72,6 +75,10 @@ public:
     /// Whether the layout has built the item: parts that are built on first use have no items before.
     bool has(const QString& path) const;
     QImage shot();
+    /// Lays out what has changed and draws the window, as the display's next refresh would.
+    void drawFrame();
+    /// How many frames the window has asked for on its own, which the manual clock has held back.
+    int framesAskedFor() const;
 
     AppController& app() { return *m_app; }
     Device& device() { return m_device; }
@@ -79,16 +86,17 @@ public:
     const QList<QUrl>& browsed() const { return m_browsed; }
 
 private:
+    class FrameGate;
+
     QQuickItem& item(const QString& path);
     QQuickItem& stage() const;
     void sendPointer(QEvent::Type type, QPointF position);
     void deliverEvents();
-    /// Lays out what has changed, as the next frame would.
-    void refresh();
 
     Device m_device;
     QList<QUrl> m_browsed;
     std::unique_ptr<AppController> m_app;
+    std::unique_ptr<FrameGate> m_frameGate;
     Qt::MouseButtons m_buttons;
     int m_timestamp = 0;
 };
