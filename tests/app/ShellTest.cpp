@@ -319,6 +319,9 @@ struct KitTest : ScreenTest, testing::WithParamInterface<KitControl> {
             tap(press);
         for (const auto& [field, text] : kit.typed)
             app.type(field, text);
+        // The frame that a display draws once all is still, after which a screen shows its live parts.
+        app.drawFrame();
+        app.settle();
     }
     void pressAll()
     {
