@@ -308,7 +308,9 @@ private:
         int running = 0;
         curl_multi_socket_action(m_multi, socket, events, &running);
 
-        std::vector<std::pair<std::unique_ptr<Exchange>, bool>> ended;
+        // Each ended exchange is let go of before any completion runs, which may send the next request or
+        // end this very Http.
+        std::vector<std::pair<Completion, std::optional<QByteArray>>> ended;
         int left = 0;
         while (const CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
             if (message->msg != CURLMSG_DONE)
@@ -316,16 +318,18 @@ private:
             CURL* handle = message->easy_handle;
             const bool isSuccess = message->data.result == CURLE_OK;
             curl_multi_remove_handle(m_multi, handle);
-            if (auto node = m_exchanges.extract(handle))
-                ended.emplace_back(std::move(node.mapped()), isSuccess);
+            if (auto node = m_exchanges.extract(handle)) {
+                Exchange& exchange = *node.mapped();
+                ended.emplace_back(std::move(exchange.completion),
+                                   isSuccess ? std::optional(std::move(exchange.reply)) : std::nullopt);
+            }
         }
 
-        // A completion may send the next request, or end this very Http.
         const QPointer<Http> alive(&m_http);
-        for (auto& [exchange, isSuccess] : ended) {
+        for (const auto& [completion, reply] : ended) {
             if (!alive)
                 return;
-            exchange->completion(isSuccess ? std::optional(std::move(exchange->reply)) : std::nullopt);
+            completion(reply);
         }
     }
 

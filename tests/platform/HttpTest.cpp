@@ -288,6 +288,22 @@ TEST(Http, UnansweredRequestsHoldUpNoLaterOne)
     EXPECT_TRUE(QTest::qWaitFor([&] { return silent.requests == 14; }));
 }
 
+TEST(Http, ACompletionMayEndTheHttpThatCalledItAndNoOtherRunsAfter)
+{
+    RawServer server(answerAndKeepOpen);
+    auto http = std::make_unique<Http>();
+    int completed = 0;
+    for (int sent = 0; sent < 3; ++sent) {
+        http->post(server.address(), "text/plain", "a=1", [&](const Answer&) {
+            ++completed;
+            http.reset();
+        });
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return completed > 0; }));
+    QTest::qWait(100);
+    EXPECT_EQ(completed, 1);
+}
+
 TEST(Http, PlainHttpStaysOnThisMachine)
 {
     for (const char* safe :
