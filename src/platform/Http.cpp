@@ -231,7 +231,6 @@ private:
         set(CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_SHARE, m_share);
-        set(CURLOPT_PRIVATE, &exchange);
         set(CURLOPT_PREREQFUNCTION, &beforeSend);
         set(CURLOPT_PREREQDATA, &exchange);
         set(CURLOPT_HEADERFUNCTION, &takeHeader);

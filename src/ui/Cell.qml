@@ -1,32 +1,20 @@
 import QtQuick
 
 // A small field of a grid, light enough to have by the hundred. Its column's caption gives the hint.
-// Text too long for it scrolls only while it has the keyboard: without it, the cell shows the start of its text.
-TextInput {
+LineInput {
     id: cell
 
     property color fill: Theme.page
 
     signal focusGained
 
-    horizontalAlignment: contentWidth > width && !activeFocus ? TextInput.AlignLeft : TextInput.AlignHCenter
-    verticalAlignment: TextInput.AlignVCenter
-    autoScroll: activeFocus
-    activeFocusOnTab: !readOnly
-    activeFocusOnPress: !readOnly
-    selectByMouse: true
-    color: Theme.ink
-    selectionColor: Theme.accent
-    selectedTextColor: Theme.accentInk
-    font.family: Theme.typeface
-    font.pixelSize: Theme.bodyText
+    restingAlignment: TextInput.AlignHCenter
     clip: contentWidth > width
     Accessible.role: Accessible.EditableText
 
     onFocusChanged: if (focus) focusGained()
-    // Tabbing into a cell is for typing over it. Without the keyboard, back to the start, and drawn there:
-    // turning scrolling off alone leaves the text where it stood.
-    onActiveFocusChanged: activeFocus ? selectAll() : ensureVisible(0)
+    // Tabbing into a cell is for typing over it.
+    onActiveFocusChanged: if (activeFocus) selectAll()
 
     HoverHandler {
         id: hover

@@ -50,27 +50,15 @@ Item {
         hovered: hover.hovered
         empty: input.length === 0 && !input.preeditText
 
-        TextInput {
+        LineInput {
             id: input
             width: frame.textWidth
             height: parent.height
-            horizontalAlignment: contentWidth > width && !activeFocus ? TextInput.AlignLeft : control.horizontalAlignment
-            verticalAlignment: TextInput.AlignVCenter
-            autoScroll: activeFocus
-            selectByMouse: true
-            color: Theme.ink
-            selectionColor: Theme.accent
-            selectedTextColor: Theme.accentInk
-            font.family: Theme.typeface
-            font.pixelSize: Theme.bodyText
-            activeFocusOnTab: !readOnly
-            activeFocusOnPress: !readOnly
+            restingAlignment: control.horizontalAlignment
             Accessible.name: control.caption
             Accessible.description: control.hint
 
             onFocusChanged: if (focus) control.focusGained()
-            // Back to the start, and drawn there: turning scrolling off alone leaves the text where it stood.
-            onActiveFocusChanged: if (!activeFocus) ensureVisible(0)
             onTextEdited: control.textEdited()
             onAccepted: {
                 if (control.defaultButton)
