@@ -3,7 +3,8 @@ import QtQuick
 // A text shown whole, as high as its lines up to `room`, scrolling past that by drag or by the arrow keys, with a
 // scroll mark. The text has a frame of its own, in which it stands centred in the band `bandTop`, `bandHeight`
 // (a line where the band has no height), so that its place there is what its middle says however far it grows.
-// The type shrinks from `largestText` towards `smallestText` before the text scrolls.
+// The type shrinks from `largestText` towards `smallestText` before the text scrolls. The text goes back to its
+// start when it changes, and whenever `panel` is out of view, so that a panel shown again starts at the beginning.
 Item {
     id: scrolling
 
@@ -13,6 +14,7 @@ Item {
     property alias strong: paragraph.strong
     property alias horizontalAlignment: paragraph.horizontalAlignment
     property string name
+    property Item panel
     required property real room
     property real bandTop: 0
     property real bandHeight: 0
@@ -54,6 +56,14 @@ Item {
                 font.pixelSize: trial.fontInfo.pixelSize
                 onTextChanged: view.contentY = 0
             }
+        }
+    }
+
+    Connections {
+        target: scrolling.panel
+        function onXChanged() {
+            if (Math.abs(scrolling.panel.x) >= Theme.displaySize)
+                view.contentY = 0
         }
     }
 

@@ -197,8 +197,13 @@ TEST_F(QuizzesTest, ARunsTextsStayOnTheirLinesAndALongAnswerScrollsWholeInItsBox
     EXPECT_DOUBLE_EQ(drawn("question").center().y(), lineOnDisplay - 246.5 + 112.5)
         << "only the answer moved";
 
-    // From the keyboard: Tab finds the long answer, the only text that scrolls, and Up goes back to its
-    // start.
+    // The same answer in the next run starts at its beginning again.
+    tap("quizquestionviewer.closebutton");
+    tap(quiz(1, "gotolink"));
+    EXPECT_DOUBLE_EQ(drawn("answera").top(), boxTop);
+
+    // From the keyboard: Tab finds the long answer, the only text that scrolls, and the arrows take it to
+    // either end.
     const QQuickItem* const answer =
         findItem(app.app().display().stage().quickItem(), u"quizquestionviewer.answera");
     const auto hasKeyboard = [&] {
@@ -209,8 +214,10 @@ TEST_F(QuizzesTest, ARunsTextsStayOnTheirLinesAndALongAnswerScrollsWholeInItsBox
         app.key(Qt::Key_Tab);
     ASSERT_TRUE(hasKeyboard());
     for (int step = 0; step < 40; ++step)
+        app.key(Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(drawn("answera").bottom(), boxBottom);
+    for (int step = 0; step < 40; ++step)
         app.key(Qt::Key_Up);
-    app.settle();
     EXPECT_DOUBLE_EQ(drawn("answera").top(), boxTop);
 }
 

@@ -14,6 +14,7 @@ Dialog {
     ScrollingText {
         textName: "factcomment"
         name: viewer.title
+        panel: viewer
         room: viewer.bodyRoom
         bandTop: viewer.bandTop
         bandHeight: viewer.bandHeight

@@ -8,6 +8,8 @@ Item {
 
     required property string letter
     required property real middle
+    // The panel that the answer stands on.
+    required property Item panel
     readonly property int textRoom: 112
     readonly property int cardHeight: 196
     readonly property int shareWidth: 88
@@ -75,6 +77,7 @@ Item {
         width: parent.width - 2 * Theme.gap
         textName: "answer" + answer.letter
         name: "Answer " + answer.letter.toUpperCase()
+        panel: answer.panel
         room: answer.textRoom
         bandTop: answer.middle
         largestText: Theme.titleText
