@@ -97,6 +97,42 @@ TEST_F(MindMapTest, DeletesByItemNumberAndReturnsToTheFirstPage)
     EXPECT_FALSE(inView(next));
 }
 
+TEST_F(MindMapTest, YesAgainWhileTheQuestionLeavesStartsItsSlidesAfreshAndDeletesOnce)
+{
+    tap("revisionmenu.addmindmap");
+    tap(tile(2, "deletemindmap"));
+    app.press("mindmapdeletemessage.yesbutton");
+    app.advance(400ms);
+    ASSERT_LT(app.get("mindmapdeletemessage").x, -200);
+    ASSERT_GT(app.get("loadingbar").alpha, 0.2);
+
+    app.press("mindmapdeletemessage.yesbutton");
+    EXPECT_EQ(app.get("mindmapdeletemessage").x, 0);
+    EXPECT_EQ(app.get("mindmapedit").x, 0);
+    EXPECT_EQ(app.get("loadingbar").alpha, 0);
+    EXPECT_TRUE(app.isBlocked());
+
+    app.advance(990ms);
+    app.awaitReplies();
+    EXPECT_EQ(service.count("mindmapdeletea.php"), 0) << "the first slide's end was dropped";
+    EXPECT_NEAR(app.get("loadingbar").alpha, 1, 0.01);
+    app.advance(10ms);
+    awaitRequests("mindmapdeletea.php");
+    app.settle();
+    EXPECT_EQ(service.count("mindmapdeletea.php"), 1);
+    EXPECT_EQ(service.last("mindmapdeletea.php"), ofGroup({{"mindmapnumber", "2"}}));
+    EXPECT_FALSE(app.isBlocked());
+
+    // No still sends the question away for good, and a yes after it deletes nothing.
+    tap(tile(1, "deletemindmap"));
+    app.press("mindmapdeletemessage.nobutton");
+    app.advance(400ms);
+    app.press("mindmapdeletemessage.yesbutton");
+    app.settle();
+    EXPECT_EQ(service.count("mindmapdeletea.php"), 1);
+    EXPECT_FALSE(app.isBlocked());
+}
+
 TEST_F(MindMapTest, TheViewerReportsOnceAndItsPictureLiesBetweenOlderAndNewerStrokes)
 {
     const QPointF blank(60, 20);

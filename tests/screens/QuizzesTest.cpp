@@ -1,5 +1,10 @@
+#include "app/AppController.h"
+#include "platform/Items.h"
 #include "screens/quizzes/Shares.h"
 #include "support/ScreenTest.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 
@@ -155,20 +160,65 @@ TEST_F(QuizzesTest, RunsAColleaguesQuizWithEachStudentsLatestAnswer)
     EXPECT_FALSE(app.isBlocked());
 }
 
-TEST_F(QuizzesTest, ARunsTextsStayOnTheirLinesAndClearOfEachOther)
+TEST_F(QuizzesTest, ARunsTextsStayOnTheirLinesAndALongAnswerScrollsWholeInItsBox)
 {
-    service.answerList("quizinfo2.php", {"a@@@@@@@@@@ b %2b c", QString("long words ").repeated(200), "b", "",
-                                         "d", "1", "1", "1", "1"});
+    const QString longAnswer = QString("long words ").repeated(181) + "end";
+    ASSERT_EQ(longAnswer.size(), 1994);
+    service.answerList("quizinfo2.php",
+                       {"a@@@@@@@@@@ b %2b c", longAnswer, "b", "", "d", "1", "1", "1", "1"});
     openQuizzes();
     tap(quiz(1, "gotolink"));
     EXPECT_EQ(text("quizquestionviewer.question"), "A, B + C");
+    EXPECT_EQ(text("quizquestionviewer.answera"), longAnswer.toUpper());
 
-    for (const auto& [name, line] : {std::pair("question", 112.5), {"answera", 246.5}, {"answerd", 458.75}}) {
+    for (const auto& [name, line] : {std::pair("question", 112.5), {"answerb", 246.5}, {"answerd", 458.75}}) {
         const auto fitted = app.get(QString("quizquestionviewer.") + name);
         EXPECT_DOUBLE_EQ(fitted.y + fitted.height / 2, line) << name;
     }
-    EXPECT_THAT(app.get("quizquestionviewer.answera").height,
-                testing::AllOf(testing::Gt(app.get("quizquestionviewer.answerb").height), testing::Le(112)));
+
+    // The long answer fills the 112 pixels about its line, starts at its beginning and scrolls to its end.
+    const auto drawn = [this](const char* name) { return drawnAt(QString("quizquestionviewer.") + name); };
+    const double lineOnDisplay = drawn("question").center().y() - 112.5 + 246.5;
+    const double boxTop = lineOnDisplay - 56;
+    const double boxBottom = lineOnDisplay + 56;
+    EXPECT_GT(drawn("answera").height(), 8 * 112) << "the answer is laid out whole";
+
+    EXPECT_DOUBLE_EQ(drawn("answera").top(), boxTop);
+
+    const QPointF start(drawn("answera").center().x(), lineOnDisplay);
+    for (int drag = 0; drag < 20; ++drag) {
+        app.down(start);
+        for (int step = 1; step <= 10; ++step)
+            app.move(start - QPointF(0, 10 * step));
+        app.up(start - QPointF(0, 100));
+        app.settle();
+    }
+    EXPECT_DOUBLE_EQ(drawn("answera").bottom(), boxBottom) << "dragging brings in the end";
+    EXPECT_DOUBLE_EQ(drawn("question").center().y(), lineOnDisplay - 246.5 + 112.5)
+        << "only the answer moved";
+
+    // The same answer in the next run starts at its beginning again.
+    tap("quizquestionviewer.closebutton");
+    tap(quiz(1, "gotolink"));
+    EXPECT_DOUBLE_EQ(drawn("answera").top(), boxTop);
+
+    // From the keyboard: Tab finds the long answer, the only text that scrolls, and the arrows take it to
+    // either end.
+    const QQuickItem* const answer =
+        findItem(app.app().display().stage().quickItem(), u"quizquestionviewer.answera");
+    const auto hasKeyboard = [&] {
+        const QQuickItem* const focused = app.app().display().window().activeFocusItem();
+        return focused && focused->inherits("QQuickFlickable") && focused->isAncestorOf(answer);
+    };
+    for (int tab = 0; tab < 8 && !hasKeyboard(); ++tab)
+        app.key(Qt::Key_Tab);
+    ASSERT_TRUE(hasKeyboard());
+    for (int step = 0; step < 40; ++step)
+        app.key(Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(drawn("answera").bottom(), boxBottom);
+    for (int step = 0; step < 40; ++step)
+        app.key(Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(drawn("answera").top(), boxTop);
 }
 
 TEST_F(QuizzesTest, ARunCopesWithOddCountsAndShortCards)

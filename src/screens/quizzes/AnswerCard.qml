@@ -1,12 +1,15 @@
 import QtQuick
 import Ui
 
-// One answer of a running quiz, with its text on the line `middle`, and its letter and share below.
+// One answer of a running quiz, with its text on the line `middle`, and its letter and share below. A long answer
+// grows about the line to the card's room for it and scrolls within that.
 Item {
     id: answer
 
     required property string letter
     required property real middle
+    // The panel that the answer stands on.
+    required property Item panel
     readonly property int textRoom: 112
     readonly property int cardHeight: 196
     readonly property int shareWidth: 88
@@ -68,13 +71,18 @@ Item {
         }
     }
 
-    FittedText {
-        objectName: "answer" + answer.letter
+    ScrollingText {
         x: Theme.gap
+        y: answer.middle - height / 2
         width: parent.width - 2 * Theme.gap
-        middle: answer.middle
+        textName: "answer" + answer.letter
+        name: "Answer " + answer.letter.toUpperCase()
+        panel: answer.panel
         room: answer.textRoom
+        bandTop: answer.middle
         largestText: Theme.titleText
+        smallestText: Theme.bodyText
+        margin: Theme.gap
         horizontalAlignment: Text.AlignHCenter
     }
 }

@@ -3,6 +3,8 @@ import Ui
 
 // One question of a running quiz, above its four answers.
 Dialog {
+    id: run
+
     titleName: "quizitem"
     note: "Each percentage is a share of the answers given."
     cardWidth: Theme.contentWidth
@@ -33,23 +35,27 @@ Dialog {
             }
 
             AnswerCard {
+                panel: run
                 letter: "a"
                 middle: board.upperLine
             }
 
             AnswerCard {
+                panel: run
                 x: board.width - width
                 letter: "b"
                 middle: board.upperLine
             }
 
             AnswerCard {
+                panel: run
                 letter: "c"
                 middle: board.lowerLine
             }
 
             AnswerCard {
                 id: lastAnswer
+                panel: run
                 x: board.width - width
                 letter: "d"
                 middle: board.lowerLine

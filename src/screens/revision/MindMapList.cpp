@@ -160,16 +160,23 @@ void MindMapList::deletemindmappress(int tile)
     if (title(tile).isEmpty())
         return;
 
-    const Dialog confirmation = dialog("mindmapdeletemessage");
-    confirmation.text("titletext").setValue(title(tile).value());
+    const Dialog question = deleteQuestion();
+    question.text("titletext").setValue(title(tile).value());
     overlay().showDimmer();
-    confirmation.ask({this, &MindMapList::mindmapdeleteyesbuttonpress, m_list.itemNumber(tile)},
-                     [this] { overlay().hideDimmer(); });
+    question.button("yesbutton")
+        .arm({this, &MindMapList::mindmapdeleteyesbuttonpress, m_list.itemNumber(tile)});
+    question.closeOn("nobutton", [this] { overlay().hideDimmer(); });
+    question.open();
 }
 
+// Unlike other questions, this one keeps its yes while it leaves: a second yes starts its slides afresh, and
+// the delete waits for the end of the last.
 void MindMapList::mindmapdeleteyesbuttonpress(int mindmapdelete)
 {
+    deleteQuestion().button("nobutton").disarm();
+    overlay().hideSpinnerAtOnce();
     overlay().showSpinner();
+    deleteQuestion().slideOut(Side::left);
     m_list.listPanel().slideOut(Side::left).then([this, mindmapdelete] {
         request("mindmapdeletea.php", state().groupForm().add("mindmapnumber", mindmapdelete))
             .onDone({&m_list, &PagedList::restart});

@@ -54,6 +54,7 @@ private:
     void mindmapdeleteyesbuttonpress(int mindmapdelete);
 
     Form scopeForm() const;
+    Dialog deleteQuestion() const { return dialog("mindmapdeletemessage"); }
     Text title(int tile) const { return m_list.row(tile).text("mindmaptitle"); }
     Item picture(int tile) const { return m_list.row(tile).panel("imgLoader"); }
 
