@@ -230,6 +230,12 @@ bool Driver::isCentredOnDisplay(const QQuickItem& item) const
 
 QImage Driver::shot()
 {
+    // A panel that slides as one picture gets its picture in the frame that first shows it, which shows there
+    // what the window drew before; the window asks for the next frame, which the manual clock holds back.
+    // And what waits for a still frame (taking that picture apart, letting go of the screen left) runs
+    // after one. So the shot is the frame after this one, as on the display.
+    deliverEvents();
+    drawFrame();
     deliverEvents();
     return m_app->display().window().grabWindow();
 }
