@@ -206,6 +206,19 @@ bool Driver::isBlocked() const
     return m_app->overlay().isBlocking();
 }
 
+QString Driver::focus() const
+{
+    QStringList names;
+    const QQuickItem* focused = m_app->display().window().activeFocusItem();
+    if (!focused || !stage().isAncestorOf(focused))
+        return {};
+    for (const QQuickItem* item = focused; item != &stage(); item = item->parentItem()) {
+        if (!item->objectName().isEmpty())
+            names.prepend(item->objectName());
+    }
+    return names.join('.');
+}
+
 Driver::ItemState Driver::get(const QString& path)
 {
     drawFrame();
