@@ -38,16 +38,31 @@ TEST(Programs, AStudentWhoJoinsWhileTheServiceRunsIsOnTheDrivenRegister)
 
     EXPECT_EQ(localservice("student create --centre DEMO --user AAA --password 1 --year 10"), 0);
     EXPECT_EQ(localservice("student join --centre DEMO --user AAA --subject MATHS --class 10A"), 0);
-    for (const char* line : {"type loginmovie.logincentreid DEMO", "type loginmovie.loginuserid TEACHER",
-                             "type loginmovie.loginpassword 1234", "press loginmovie.loginbutton", "settle",
-                             "press subject2.subject", "advance 2", "down classmenu.myrevision",
+    const auto focus = [&] { return command("screen")["focus"].toString(); };
+    EXPECT_EQ(focus(), "loginmovie.logincentreid");
+    for (const char* line :
+         {"type loginmovie.logincentreid XDEMOX", "key Backspace", "key Home", "key Delete", "key Tab"})
+        EXPECT_TRUE(command(line).isEmpty()) << line;
+    EXPECT_EQ(command("get loginmovie.logincentreid")["text"].toString(), "DEMO");
+    EXPECT_EQ(focus(), "loginmovie.loginuserid");
+    command("key Backtab");
+    EXPECT_EQ(focus(), "loginmovie.logincentreid");
+
+    for (const char* line : {"type loginmovie.loginuserid TEACHER", "type loginmovie.loginpassword 1234",
+                             "key Return", "settle", "key Tab"})
+        EXPECT_TRUE(command(line).isEmpty()) << line;
+    EXPECT_EQ(command("screen")["screen"].toInt(), 10) << "Return pressed the sign-in button";
+    EXPECT_EQ(command("get " + focus())["text"].toString(), "Sign out");
+
+    for (const char* line : {"press subject2.subject", "advance 2", "down classmenu.myrevision",
                              "move 100.5 200", "up 100.5 200", "settle"})
         EXPECT_TRUE(command(line).isEmpty()) << line;
 
-    EXPECT_EQ(command("screen"), (QJsonObject{{"screen", 22}, {"blocked", false}}));
+    EXPECT_EQ(command("screen"), (QJsonObject{{"screen", 22}, {"blocked", false}, {"focus", ""}}));
     EXPECT_EQ(command("get progresstrackerhome.student1.studentname")["text"].toString(), "AAA");
     EXPECT_TRUE(command("shot " + folder.filePath("a shot.png")).isEmpty());
-    for (const char* line : {"get student1", "press starweek.submitdate", "advance soon", "dance"})
+    for (const char* line :
+         {"get student1", "press starweek.submitdate", "advance soon", "dance", "key F1", "key"})
         EXPECT_TRUE(command(line).contains("error")) << line;
 
     drive.closeWriteChannel();

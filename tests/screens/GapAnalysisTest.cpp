@@ -126,6 +126,18 @@ TEST_F(GapEditorTest, EveryTextKeepsItsPlaceFromTheLoadThroughThePagesToTheSave)
     }
     tap(editor("submitdate"));
     EXPECT_EQ(service.last("gapsave3.php"), expected);
+    QStringList sentInOrder;
+    for (const QString& variable :
+         QString::fromStdString(service.requests("gapsave3.php").back().body).split('&'))
+        sentInOrder += variable.section('=', 0, 0);
+    QStringList saveOrder{"userid",    "subject", "classname", "centrevalue",
+                          "yeargroup", "titled",  "gapnumber"};
+    for (const char* family : {"skill%1", "feed%1", "mark%1", "answer%1", "feed%1b", "answer%1b", "feed%1c",
+                               "answer%1c", "questionno%1"}) {
+        for (int skill = 1; skill <= 64; ++skill)
+            saveOrder += QString(family).arg(skill);
+    }
+    EXPECT_EQ(sentInOrder, saveOrder);
 
     EXPECT_EQ(service.list("gapload3.php", service.last("gapload3.php")), positions(577));
     EXPECT_EQ(service.sql("SELECT count(*) FROM gap_marks WHERE analysis = ?", {algebra}), Rows{{"384"}});

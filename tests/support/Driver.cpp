@@ -206,6 +206,19 @@ bool Driver::isBlocked() const
     return m_app->overlay().isBlocking();
 }
 
+QString Driver::focus() const
+{
+    QStringList names;
+    const QQuickItem* focused = m_app->display().window().activeFocusItem();
+    if (!focused || !stage().isAncestorOf(focused))
+        return {};
+    for (const QQuickItem* item = focused; item != &stage(); item = item->parentItem()) {
+        if (!item->objectName().isEmpty())
+            names.prepend(item->objectName());
+    }
+    return names.join('.');
+}
+
 Driver::ItemState Driver::get(const QString& path)
 {
     drawFrame();
@@ -230,6 +243,12 @@ bool Driver::isCentredOnDisplay(const QQuickItem& item) const
 
 QImage Driver::shot()
 {
+    // A panel that slides as one picture gets its picture in the frame that first shows it, which shows there
+    // what the window drew before; the window asks for the next frame, which the manual clock holds back.
+    // And what waits for a still frame (taking that picture apart, letting go of the screen left) runs
+    // after one. So the shot is the frame after this one, as on the display.
+    deliverEvents();
+    drawFrame();
     deliverEvents();
     return m_app->display().window().grabWindow();
 }

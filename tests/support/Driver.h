@@ -71,6 +71,9 @@ public:
 
     int screen() const;
     bool isBlocked() const;
+    /// The path of the nearest named item that holds the keyboard focus (a field, not the text input inside
+    /// it), or nothing where no item has it.
+    QString focus() const;
     ItemState get(const QString& path);
     /// Whether the layout has built the item: parts that are built on first use have no items before.
     bool has(const QString& path) const;

@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -36,6 +37,29 @@ Duration timeIn(const QString& text)
     return std::chrono::round<Duration>(std::chrono::duration<double>(seconds));
 }
 
+/// A key of a keyboard, as the keyboard sends it.
+struct NamedKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+NamedKey keyNamed(const QString& name)
+{
+    static const QHash<QString, NamedKey> keys{
+        {"Tab", {Qt::Key_Tab, {}, "\t"}},         {"Backtab", {Qt::Key_Backtab, Qt::ShiftModifier, {}}},
+        {"Space", {Qt::Key_Space, {}, " "}},      {"Return", {Qt::Key_Return, {}, "\r"}},
+        {"Escape", {Qt::Key_Escape, {}, "\x1b"}}, {"Left", {Qt::Key_Left, {}, {}}},
+        {"Right", {Qt::Key_Right, {}, {}}},       {"Up", {Qt::Key_Up, {}, {}}},
+        {"Down", {Qt::Key_Down, {}, {}}},         {"Home", {Qt::Key_Home, {}, {}}},
+        {"End", {Qt::Key_End, {}, {}}},           {"Backspace", {Qt::Key_Backspace, {}, "\b"}},
+        {"Delete", {Qt::Key_Delete, {}, "\x7f"}}};
+    const auto key = keys.find(name);
+    if (key == keys.end())
+        throw Driver::Error("there is no key \"" + name + '"');
+    return *key;
+}
+
 QJsonObject describe(const Driver::ItemState& item)
 {
     return {{"text", item.text},
@@ -57,7 +81,7 @@ QJsonObject run(Driver& driver, const QString& line)
     const QString argument = rest.trimmed();
 
     if (command == "screen")
-        return {{"screen", driver.screen()}, {"blocked", driver.isBlocked()}};
+        return {{"screen", driver.screen()}, {"blocked", driver.isBlocked()}, {"focus", driver.focus()}};
     if (command == "get")
         return describe(driver.get(argument));
 
@@ -71,7 +95,10 @@ QJsonObject run(Driver& driver, const QString& line)
         driver.move(pointIn(argument));
     else if (command == "up")
         driver.up(pointIn(argument));
-    else if (command == "advance")
+    else if (command == "key") {
+        const NamedKey key = keyNamed(argument);
+        driver.key(key.key, key.modifiers, key.text);
+    } else if (command == "advance")
         driver.advance(timeIn(argument));
     else if (command == "settle")
         driver.settle();

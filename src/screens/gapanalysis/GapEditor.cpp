@@ -81,12 +81,14 @@ void GapEditor::gapanalysisdonebuttonpress()
         return;
     }
 
-    const Form form = gapScope(state())
-                          .add({{"userid", state().iduser},
-                                {"classname", state().classfocus},
-                                {"titled", gapanalysistitle().value()},
-                                {"gapnumber", m_choice.gapanalysisnumber}})
-                          .add(m_record.variables());
+    Form form{{"userid", state().iduser},
+              {"subject", state().subjectfocus},
+              {"classname", state().classfocus},
+              {"centrevalue", state().centrevalue},
+              {"yeargroup", state().selectedyeargroup},
+              {"titled", gapanalysistitle().value()},
+              {"gapnumber", m_choice.gapanalysisnumber}};
+    form.add(m_record.variables());
     request("gapsave3.php", form)
         .onDone(m_steps.finished)
         .onFailure({this, &GapEditor::onFinishloaderloadergapanalysisnewerror});
