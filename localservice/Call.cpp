@@ -75,7 +75,7 @@ const std::string& Call::read(const std::string& name, Asked::Kind kind, Holds h
     asked.push_back({name, kind, holds});
     const auto variable = variables.find(name);
     require(variable != variables.end(), name + " is missing");
-    require(variable->second.size() <= longestOf(holds), name + " is longer than anyone would write");
+    require(variable->second.size() <= longestOf(holds), name + " is too long for what it holds");
     require(variable->second.find('\0') == std::string::npos, name + " is no text");
     return variable->second;
 }

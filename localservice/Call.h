@@ -15,9 +15,9 @@ using Variables = std::map<std::string, std::string>;
 inline constexpr std::ptrdiff_t mostVariables = 4096;
 
 /// What a variable holds, which bounds its length in bytes as stored (escaped, where it is free text). Each
-/// list reply is a page of a fixed number of items, each at most three bytes a stored byte, and the largest
-/// record, a gap analysis, is stored whole by one request of at most 8 MB, so no reply passes what the app
-/// takes.
+/// list reply is a page of a fixed number of items, each sent as at most three bytes a stored byte, and a gap
+/// analysis, whose texts one page may show all together, is stored whole by one request of at most 8 MB; so
+/// no reply passes what the app takes.
 enum class Holds {
     /// A name, a title, an address, a grade, a mark, a date, a number or an id.
     value,
