@@ -57,7 +57,7 @@ std::string escaped(std::string_view text)
     std::string safe;
     for (const char character : text)
         safe += tokens.contains(character) ? tokens.at(character) : std::string(1, character);
-    require(safe.size() <= longestText, "the text is longer than anyone would type");
+    require(safe.size() <= longestWriting, "the text is longer than anyone would write");
     return safe;
 }
 
@@ -70,31 +70,31 @@ std::string today(int daysAgo)
     return {text, std::strftime(text, sizeof text, "%d/%m/%y", localtime_r(&moment, &date))};
 }
 
-const std::string& Call::read(const std::string& name, Asked::Kind kind) const
+const std::string& Call::read(const std::string& name, Asked::Kind kind, Holds holds) const
 {
-    asked.push_back({name, kind});
+    asked.push_back({name, kind, holds});
     const auto variable = variables.find(name);
     require(variable != variables.end(), name + " is missing");
-    require(variable->second.size() <= longestText, name + " is longer than anyone would type");
+    require(variable->second.size() <= longestOf(holds), name + " is too long for what it holds");
     require(variable->second.find('\0') == std::string::npos, name + " is no text");
     return variable->second;
 }
 
-const std::string& Call::text(const std::string& name) const
+const std::string& Call::text(const std::string& name, Holds holds) const
 {
-    return read(name, Asked::text);
+    return read(name, Asked::text, holds);
 }
 
-const std::string& Call::item(const std::string& name) const
+const std::string& Call::item(const std::string& name, Holds holds) const
 {
-    const std::string& value = read(name, Asked::item);
+    const std::string& value = read(name, Asked::item, holds);
     require(value.find(',') == std::string::npos, name + " holds a comma");
     return value;
 }
 
-const std::string& Call::filledItem(const std::string& name) const
+const std::string& Call::filledItem(const std::string& name, Holds holds) const
 {
-    const std::string& value = item(name);
+    const std::string& value = item(name, holds);
     require(!value.empty(), name + " is empty");
     return value;
 }

@@ -127,7 +127,7 @@ void logIn(Call& call)
 void answerPad(Call& call)
 {
     const auto [student, group] = studentAndGroup(call);
-    const std::string& answer = call.text("answer");
+    const std::string& answer = call.text("answer", Holds::writing);
     require(!answer.empty(), "the answer is empty");
     require(padOf(call) == written || (answer.size() == 1 && answer >= "A" && answer <= "D"),
             "the answer is A, B, C or D");

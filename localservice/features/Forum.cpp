@@ -58,7 +58,8 @@ Reply listTopics(Call& call)
 
 Reply postTopic(Call& call)
 {
-    addTopic(call.db, groupOf(call), call.filledItem("titletext"), call.filledItem("question"));
+    addTopic(call.db, groupOf(call), call.filledItem("titletext"),
+             call.filledItem("question", Holds::writing));
     return Reply::done();
 }
 
@@ -85,7 +86,7 @@ Reply postAnswer(Call& call)
 {
     const Account teacher = teacherOf(call);
     questionOf(call, teacher);
-    addAnswer(call.db, call.number("choice"), teacher.id, call.item("answer"));
+    addAnswer(call.db, call.number("choice"), teacher.id, call.item("answer", Holds::writing));
     return Reply::done();
 }
 
@@ -100,7 +101,7 @@ void answerTopic(Call& call)
                                          ORDER BY t.id DESC)",
                                       {student.id, call.text("subject"), call.text("topic"), student.centre});
     addAnswer(call.db, found(topic, "topic in that student's class"), student.id,
-              escaped(call.text("answer")));
+              escaped(call.text("answer", Holds::writing)));
 }
 
 void addSample(Database& db)

@@ -173,15 +173,20 @@ void addSkill(Database& db, Id analysis, int slot, const Database::Row& texts)
 
 Reply saveAnalysis(Call& call)
 {
-    constexpr std::array<std::pair<const char*, const char*>, textCount> variables{{{"skill", ""},
-                                                                                    {"feed", ""},
-                                                                                    {"mark", ""},
-                                                                                    {"answer", ""},
-                                                                                    {"questionno", ""},
-                                                                                    {"feed", "b"},
-                                                                                    {"feed", "c"},
-                                                                                    {"answer", "b"},
-                                                                                    {"answer", "c"}}};
+    struct Variable {
+        const char* stem;
+        const char* letter = "";
+        Holds holds = Holds::writing;
+    };
+    constexpr std::array<Variable, textCount> variables{{{"skill"},
+                                                         {"feed"},
+                                                         {"mark", "", Holds::value},
+                                                         {"answer"},
+                                                         {"questionno"},
+                                                         {"feed", "b"},
+                                                         {"feed", "c"},
+                                                         {"answer", "b"},
+                                                         {"answer", "c"}}};
 
     groupOf(call);
     const Id id = call.number("gapnumber") == 0
@@ -191,8 +196,8 @@ Reply saveAnalysis(Call& call)
     call.db.run("DELETE FROM gap_skills WHERE analysis = ?", {id});
     for (int slot = 1; slot <= slotCount; ++slot) {
         Database::Row texts;
-        for (const auto& [stem, letter] : variables)
-            texts.push_back(call.item(numbered(stem, slot) + letter));
+        for (const auto& [stem, letter, holds] : variables)
+            texts.push_back(call.item(numbered(stem, slot) + letter, holds));
         if (texts != Database::Row(textCount))
             addSkill(call.db, id, slot, texts);
     }

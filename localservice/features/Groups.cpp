@@ -137,7 +137,7 @@ Reply saveHomework(Call& call)
     call.number("dueday", 1, 31);
     call.number("duemonth", 1, 12);
     call.db.run("REPLACE INTO homework_tasks VALUES (?, ?, ?, ?)",
-                {group.id, call.text("dueday"), call.text("duemonth"), call.item("task")});
+                {group.id, call.text("dueday"), call.text("duemonth"), call.item("task", Holds::writing)});
     return Reply::done();
 }
 

@@ -143,7 +143,8 @@ Reply newNotice(Call& call)
 {
     const Account teacher = teacherOf(call);
     requireCentre(call, teacher);
-    addNotice(call.db, teacher.centre, call.item("classname"), today(), call.filledItem("feedevent"));
+    addNotice(call.db, teacher.centre, call.item("classname"), today(),
+              call.filledItem("feedevent", Holds::writing));
     return Reply::done();
 }
 

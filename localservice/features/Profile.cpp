@@ -108,7 +108,8 @@ Reply tickTarget(Call& call)
 Reply addTarget(Call& call)
 {
     call.db.run("INSERT INTO targets (student, subject, dated, target) VALUES (?, ?, ?, ?)",
-                {studentOf(call).id, call.filledItem("subject"), today(), call.filledItem("targetnumber")});
+                {studentOf(call).id, call.filledItem("subject"), today(),
+                 call.filledItem("targetnumber", Holds::writing)});
     return Reply::done();
 }
 
@@ -129,7 +130,7 @@ Reply listTriumphs(Call& call)
 Reply addTriumph(Call& call)
 {
     call.db.run("INSERT INTO triumphs (student, dated, triumph) VALUES (?, ?, ?)",
-                {studentOf(call).id, today(), call.filledItem("targetnumber")});
+                {studentOf(call).id, today(), call.filledItem("targetnumber", Holds::writing)});
     return Reply::done();
 }
 
@@ -169,9 +170,9 @@ Reply saveTutorRecord(Call& call)
     requireCentre(call, student);
 
     Database::Parameters row{student.id};
-    for (const char* field :
-         {"sanction1", "sanction2", "sanction3", "sanction4", "sanction5", "attendance", "ambition"})
-        row.push_back(call.item(field));
+    for (const char* figure : {"sanction1", "sanction2", "sanction3", "sanction4", "sanction5", "attendance"})
+        row.push_back(call.item(figure));
+    row.push_back(call.item("ambition", Holds::writing));
     call.db.run("REPLACE INTO tutor_records VALUES (?, ?, ?, ?, ?, ?, ?, ?)", row);
     return Reply::done();
 }

@@ -46,8 +46,10 @@ void recordAnswer(Database& db, Id question, Id student, int choice)
 
 Texts textsIn(const Call& call)
 {
-    return {call.item("question"), call.item("answera"), call.item("answerb"), call.item("answerc"),
-            call.item("answerd")};
+    Texts texts;
+    for (std::size_t at = 0; const char* name : {"question", "answera", "answerb", "answerc", "answerd"})
+        texts.at(at++) = call.item(name, Holds::writing);
+    return texts;
 }
 
 Id quizToChange(const Call& call)

@@ -70,14 +70,16 @@ Reply listCards(Call& call)
 Reply addCard(Call& call)
 {
     call.text("yeargroup");
-    insertCard(call.db, groupOf(call), call.item("revisionqu"), call.item("revisionans"));
+    insertCard(call.db, groupOf(call), call.item("revisionqu", Holds::writing),
+               call.item("revisionans", Holds::writing));
     return Reply::done();
 }
 
 Reply editCard(Call& call)
 {
     call.db.run("UPDATE revision_cards SET question = ?, answer = ? WHERE id = ?",
-                {call.item("revisionqu"), call.item("revisionans"), ownCardId(call, "revisionedit")});
+                {call.item("revisionqu", Holds::writing), call.item("revisionans", Holds::writing),
+                 ownCardId(call, "revisionedit")});
     return Reply::done();
 }
 
@@ -96,8 +98,8 @@ Reply dealCard(Call& call)
 Reply reportCard(Call& call)
 {
     call.db.run("INSERT INTO card_reports (reporter, subject, year, question, answer) VALUES (?, ?, ?, ?, ?)",
-                {teacherOf(call).id, call.text("subject"), call.text("yeargroup"), call.text("revisionqu"),
-                 call.text("revisionans")});
+                {teacherOf(call).id, call.text("subject"), call.text("yeargroup"),
+                 call.text("revisionqu", Holds::writing), call.text("revisionans", Holds::writing)});
     return Reply::done();
 }
 

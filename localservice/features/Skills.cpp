@@ -41,7 +41,7 @@ Skills skillsIn(const Call& call)
 {
     Skills skills;
     for (int number = 1; number <= skillCount; ++number)
-        skills.at(number - 1) = call.item(numbered("testresult", number));
+        skills.at(number - 1) = call.item(numbered("testresult", number), Holds::writing);
     return skills;
 }
 

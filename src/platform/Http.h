@@ -23,9 +23,10 @@ public:
     using Completion = Callback<const std::optional<QByteArray>&>;
 
     /// The most that a reply may hold once decoded; a larger one fails as a dropped connection does, as soon
-    /// as its length says so or its body passes it. The local service stores no text of more than 4096
-    /// bytes, so its largest reply, the load of a whole gap analysis (577 values), is at most 7.1 MB; a
-    /// stored mind-map picture is at most the 8 MB of its upload.
+    /// as its length says so or its body passes it. The local service stores no value of more than 4096
+    /// bytes, no writing of more than 128 KiB, and each gap analysis from one save of at most 8 MB, so its
+    /// largest reply, a page of the gap grid, is at most 27.5 MB. A stored mind-map picture is at most what
+    /// its upload holds, 8 MB.
     static constexpr qsizetype largestReply = qsizetype(32) << 20;
 
     /// Whether the address is HTTPS, or plain HTTP that stays on this machine. No other is ever contacted.

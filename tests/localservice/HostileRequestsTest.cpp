@@ -11,6 +11,7 @@
 
 #include <random>
 #include <regex>
+#include <set>
 
 using namespace school;
 
@@ -31,6 +32,8 @@ struct Read {
     Kind kind;
     /// Whether it was also read as plain text, as where an empty id stands for an empty row.
     bool isAlsoText;
+    /// The most bytes that every read of it takes.
+    std::size_t longest;
 };
 
 /// Each variable once, in the order first asked.
@@ -43,6 +46,7 @@ public:
             return m_all.push_back(each);
         Read& read = m_all[known->second];
         read.isAlsoText = read.isAlsoText || each.isAlsoText;
+        read.longest = std::min(read.longest, each.longest);
         if (each.kind != Kind::text)
             read.kind = each.kind;
     }
@@ -104,8 +108,8 @@ Trial tryScript(School& school, const Script& script, const Sample& sample, cons
             } catch (const std::exception& failure) {
                 trial = {.result = Trial::failed, .why = failure.what()};
             }
-            for (const auto& [name, kind] : call.asked)
-                trial.asked.add({name, kind, kind == Kind::text});
+            for (const auto& [name, kind, holds] : call.asked)
+                trial.asked.add({name, kind, kind == Kind::text, longestOf(holds)});
             throw Undo();
         });
     } catch (const Undo&) {
@@ -365,7 +369,7 @@ std::vector<Case> refusedCases(const Learned& learned, std::minstd_rand& random)
     for (const auto& each : someOf(learned, 16, random))
         cases.push_back({each.name + " missing", without(learned, each.name)});
 
-    for (const auto& [name, kind, isAlsoText] : someOf(learned, 6, random)) {
+    for (const auto& [name, kind, isAlsoText, longest] : someOf(learned, 6, random)) {
         const std::string& value = learned.variables.at(name);
         cases.push_back({name + " with no value", without(learned, name) + "&" + encoded(name)});
         cases.push_back({name + " with a NUL", with(learned, name, value + std::string(1, '\0') + "1")});
@@ -388,7 +392,7 @@ std::vector<Case> refusedCases(const Learned& learned, std::minstd_rand& random)
 std::vector<Case> hostileCases(const Learned& learned, std::minstd_rand& random)
 {
     std::vector<Case> cases;
-    for (const auto& [name, kind, isAlsoText] : someOf(learned, 6, random)) {
+    for (const auto& [name, kind, isAlsoText, longest] : someOf(learned, 6, random)) {
         if (kind != Kind::number) {
             for (const auto& text : someOf(hostileTexts, 6, random))
                 cases.push_back({name + " as " + text.substr(0, 24), with(learned, name, text)});
@@ -431,6 +435,26 @@ public:
     }
 
     std::string integrity() { return m_connection.execAndGet("PRAGMA integrity_check").getString(); }
+
+    /// How many values of all that the school stores are the text.
+    std::int64_t countOf(const std::string& text)
+    {
+        std::int64_t count = 0;
+        SQLite::Statement tables(m_connection, "SELECT name FROM sqlite_schema WHERE type = 'table'");
+        while (tables.executeStep()) {
+            const std::string table = tables.getColumn(0).getString();
+            SQLite::Statement columns(m_connection, "SELECT name FROM pragma_table_info(?)");
+            columns.bind(1, table);
+            while (columns.executeStep()) {
+                SQLite::Statement matches(m_connection, "SELECT count(*) FROM \"" + table + "\" WHERE \"" +
+                                                            columns.getColumn(0).getString() + "\" = ?");
+                matches.bind(1, text);
+                matches.executeStep();
+                count += matches.getColumn(0).getInt64();
+            }
+        }
+        return count;
+    }
 
 private:
     SQLite::Database m_connection;
@@ -633,10 +657,10 @@ TEST_F(HostileRequests, EveryScriptRefusesATextLongerThanAnyoneWouldTypeAndChang
     for (const auto& [script, learned] : learnedScripts) {
         const std::string path = pathOf(*script, sample);
         const std::string upload = uploadFor(*script, sample);
-        for (const auto& [name, kind, isAlsoText] : someOf(learned, 6, random)) {
+        for (const auto& [name, kind, isAlsoText, longest] : someOf(learned, 6, random)) {
             // What it was, but for its length: a number as written with zeros before it.
             const std::string& value = learned.variables.at(name);
-            const std::string padding(longestText + 1 - value.size(), kind == Kind::number ? '0' : 'x');
+            const std::string padding(longest + 1 - value.size(), kind == Kind::number ? '0' : 'x');
             const std::string form =
                 with(learned, name, kind == Kind::number ? padding + value : value + padding);
             const bool inQuery = !upload.empty() || script->method == Method::get;
@@ -650,6 +674,63 @@ TEST_F(HostileRequests, EveryScriptRefusesATextLongerThanAnyoneWouldTypeAndChang
             EXPECT_EQ(observer.version(), version) << path << ' ' << name << " changed the school";
         }
     }
+}
+
+TEST_F(HostileRequests, EveryScriptThatStoresWritingTakesItAtItsCapAndRefusesAByteMore)
+{
+    // What each reads as writing, its numbers standing as "#": what the app escapes as typed free text.
+    const std::map<std::string, std::set<std::string>> writing{
+        {"feednew.php", {"feedevent"}},
+        {"forumnew.php", {"question"}},
+        {"forumnew2.php", {"answer"}},
+        {"gapsave3.php",
+         {"answer#", "answer#b", "answer#c", "feed#", "feed#b", "feed#c", "questionno#", "skill#"}},
+        {"homeworksetter2.php", {"task"}},
+        {"quizquestionsedit2.php", {"answera", "answerb", "answerc", "answerd", "question"}},
+        {"quizquestionssave2.php", {"answera", "answerb", "answerc", "answerd", "question"}},
+        {"revisionadd3.php", {"revisionans", "revisionqu"}},
+        {"revisioncardreport.php", {"revisionans", "revisionqu"}},
+        {"revisionedit2.php", {"revisionans", "revisionqu"}},
+        {"skillstestsaved.php", {"testresult#"}},
+        {"skillstestsavef.php", {"testresult#"}},
+        {"targetadd.php", {"targetnumber"}},
+        {"triumphadd.php", {"targetnumber"}},
+        {"updatetutorrecord4.php", {"ambition"}},
+    };
+    std::minstd_rand random(20261230);
+    const fs::path copy = copyOfSample("writing");
+    School school(copy, std::chrono::milliseconds(0));
+    Observer observer(copy / "school.db");
+
+    std::map<std::string, std::set<std::string>> found;
+    for (const auto& [script, learned] : learnedScripts) {
+        std::vector<Read> writings;
+        std::ranges::copy_if(learned.asked.all(), std::back_inserter(writings), [&](const Read& each) {
+            return each.longest == longestWriting && learned.variables.contains(each.name);
+        });
+        for (const Read& each : writings)
+            found[std::string(script->path)].insert(std::regex_replace(each.name, std::regex("\\d+"), "#"));
+
+        for (const auto& [name, kind, isAlsoText, longest] : someOf(writings, 4, random)) {
+            SCOPED_TRACE(std::string(script->path) + ' ' + name);
+            // As the app sends a typed text, escaped: all commas but for the words that tell it apart.
+            const std::string words = std::string(script->path) + ' ' + name;
+            const std::string atCap = words + std::string(longestWriting - words.size(), '@');
+            const auto version = observer.version();
+            const Reply longer = school.answer({.method = Method::post,
+                                                .path = pathOf(*script, sample),
+                                                .body = with(learned, name, atCap + "@")});
+            EXPECT_TRUE(isRefusal(longer)) << longer.body.substr(0, 80);
+            EXPECT_EQ(observer.version(), version) << "a refused request changed the school";
+
+            const Reply taken = school.answer({.method = Method::post,
+                                               .path = pathOf(*script, sample),
+                                               .body = with(learned, name, atCap)});
+            EXPECT_EQ(taken.body, "success=true");
+            EXPECT_EQ(observer.countOf(atCap), 1) << "stored whole";
+        }
+    }
+    EXPECT_EQ(found, writing);
 }
 
 /// How many items a list reply has; none for any other.
@@ -697,7 +778,7 @@ TEST_F(HostileRequests, StoredTextKeepsEveryListInShapeAndEveryPageEscaped)
             return each.kind != Kind::number && learned.variables.contains(each.name) &&
                    !std::regex_match(each.name, key);
         });
-        for (const auto& [name, kind, isAlsoText] : someOf(texts, 8, random)) {
+        for (const auto& [name, kind, isAlsoText, longest] : someOf(texts, 8, random)) {
             const std::string text =
                 kind == Kind::text ? "Tom, <b>Ann</b> & 'Bo'" : "<b>Ann</b> & \"Bo\" 100%";
             const Reply reply = school.answer(

@@ -5,26 +5,32 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-// No reply of the local service passes what the app takes: every text that it stores is at most
-// `longestText` bytes, and every list is a page of so many items.
+// No reply of the local service passes what the app takes: every value that it stores is at most
+// `longestValue` bytes and every piece of writing at most `longestWriting`, every list is a page of so many
+// items, and a gap analysis, which a page may show whole, is stored by one request of at most 8 MB.
 
 namespace {
 
 using namespace school;
 
-constexpr std::size_t cap = longestText;
 constexpr std::size_t largestBody = 8 * 1024 * 1024;
 
-/// A text at the cap that starts with the seed, of a character that a reply sends as three.
-std::string atCap(const std::string& seed)
+/// A text that starts with the seed and is as long as what it holds allows, of a character that a reply
+/// sends as three.
+std::string atCap(const std::string& seed, Holds holds = Holds::value)
 {
-    return seed + std::string(cap - seed.size(), '@');
+    return seed + std::string(longestOf(holds) - seed.size(), '@');
+}
+
+std::string writingAtCap(const std::string& seed)
+{
+    return atCap(seed, Holds::writing);
 }
 
 /// A number at the cap, the digits after zeros.
 std::string digitsAtCap(const std::string& digits)
 {
-    return std::string(cap - digits.size(), '0') + digits;
+    return std::string(longestValue - digits.size(), '0') + digits;
 }
 
 /// As the app sends a form, where every byte but a letter or a digit takes three.
@@ -37,6 +43,17 @@ std::string formOf(const Variables& variables)
         for (const unsigned char byte : value)
             form += std::isalnum(byte) ? std::string(1, char(byte))
                                        : std::string{'%', hex[byte / 16], hex[byte % 16]};
+    }
+    return form;
+}
+
+/// As any client may send a form: here, of texts that need no escape but to travel in a reply.
+std::string rawFormOf(const Variables& variables)
+{
+    std::string form;
+    for (const auto& [name, value] : variables) {
+        EXPECT_EQ(value.find_first_of("&=%+"), std::string::npos);
+        form += (form.empty() ? "" : "&") + name + '=' + value;
     }
     return form;
 }
@@ -63,9 +80,10 @@ std::vector<std::string> itemsOf(const Reply& reply)
     }
 }
 
-/// A centre of its own in the sample school, where every text is at the cap and every list fills its page: a
+/// A centre of its own in the sample school, where every text is at its cap and every list fills its page: a
 /// teacher with a tutor group, a class of 33 and all that they keep. Where a text may be any, it is of a
-/// character that a reply sends as three bytes; where it must be a number, of digits.
+/// character that a reply sends as three bytes; where it must be a number, of digits. Its first gap analysis
+/// is stored by the largest save that is taken.
 struct Worst {
     std::string teacher, centre, subject, className, tutorClass, year;
     /// The class by name.
@@ -83,10 +101,13 @@ Worst fillWorst(Database& db)
     const auto insert = [&](const char* sql, Database::Parameters parameters) {
         return std::to_string(db.insert(sql, parameters));
     };
-    const auto texts = [&](Database::Parameters parameters, int count) {
+    const auto texts = [&](Database::Parameters parameters, int count, Holds holds = Holds::value) {
         for (int text = 1; text <= count; ++text)
-            parameters.emplace_back(atCap(numbered("X", text)));
+            parameters.emplace_back(atCap(numbered("X", text), holds));
         return parameters;
+    };
+    const auto writings = [&](Database::Parameters parameters, int count) {
+        return texts(std::move(parameters), count, Holds::writing);
     };
 
     const std::string teacher = worst.teacher =
@@ -121,11 +142,13 @@ Worst fillWorst(Database& db)
         const Id enrolment = enrol(db, std::stoll(student), worst.subject, worst.className);
         grade(enrolment, 10);
         enrol(db, std::stoll(student), "TUTOR", worst.tutorClass);
-        db.run("INSERT INTO tutor_records VALUES (?, ?, ?, ?, ?, ?, ?, ?)", texts({student}, 7));
+        Database::Parameters record = texts({student}, 6);
+        record.emplace_back(writingAtCap("M")); // the ambition
+        db.run("INSERT INTO tutor_records VALUES (?, ?, ?, ?, ?, ?, ?, ?)", record);
         db.run("INSERT INTO homework_grades VALUES (?, 10, 1, ?, ?, ?, ?, ?, ?, ?, ?)",
                texts({enrolment}, 8));
         db.run("INSERT INTO feedback_answers (teaching_group, choice, student, answer) VALUES (?, 2, ?, ?)",
-               {group, student, atCap("A")});
+               {group, student, writingAtCap("A")});
         db.run("INSERT INTO desks VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                {teacher, worst.subject, worst.className, number, student, digitsAtCap("76"),
                 digitsAtCap("140"), digitsAtCap("0")});
@@ -142,15 +165,15 @@ Worst fillWorst(Database& db)
         grade(enrol(db, first, atCap(numbered("U", number)), worst.className), 10);
     for (int number = 1; number <= 5; ++number) {
         db.run("INSERT INTO targets (student, subject, dated, target) VALUES (?, ?, ?, ?)",
-               {first, worst.subject, today(), atCap("G")});
+               {first, worst.subject, today(), writingAtCap("G")});
         db.run("INSERT INTO triumphs (student, dated, triumph) VALUES (?, ?, ?)",
-               {first, today(), atCap("R")});
+               {first, today(), writingAtCap("R")});
     }
 
     for (int number = 1; number <= 8; ++number) {
         const std::string topic = insert(
             "INSERT INTO forum_topics (author, subject, class, title, question) VALUES (?, ?, ?, ?, ?)",
-            texts({teacher, worst.subject, worst.className}, 2));
+            {teacher, worst.subject, worst.className, atCap("X1"), writingAtCap("X2")});
         const std::string analysis =
             insert("INSERT INTO gap_analyses (owner, centre, subject, year, title) VALUES (?, ?, ?, 10, ?)",
                    texts({teacher, worst.centre, worst.subject}, 1));
@@ -169,11 +192,11 @@ Worst fillWorst(Database& db)
         db.run("INSERT INTO websites (subject, owner, title, address) VALUES (?, ?, ?, ?)",
                texts({worst.subject, teacher}, 2));
         db.run("INSERT INTO feed_notices (centre, class, dated, notice) VALUES (?, ?, ?, ?)",
-               texts({worst.centre, worst.tutorClass, today()}, 1));
+               writings({worst.centre, worst.tutorClass, today()}, 1));
         db.run("INSERT INTO quiz_questions (quiz, question, a, b, c, d) VALUES (?, ?, ?, ?, ?, ?)",
-               texts({worst.quiz}, 5));
+               writings({worst.quiz}, 5));
         const std::string skill = insert("INSERT INTO test_skills (test, number, skill) VALUES (?, ?, ?)",
-                                         texts({worst.test, number}, 1));
+                                         writings({worst.test, number}, 1));
         if (number == 1) {
             for (const std::string& student : worst.students)
                 db.run("INSERT INTO skill_ratings VALUES (?, ?, 1)", {skill, student});
@@ -181,22 +204,19 @@ Worst fillWorst(Database& db)
     }
     for (int answer = 0; answer < 33; ++answer)
         db.run("INSERT INTO forum_answers (topic, author, answer) VALUES (?, ?, ?)",
-               {worst.topic, worst.students.at(answer), atCap("A")});
+               {worst.topic, worst.students.at(answer), writingAtCap("A")});
 
     for (int skill = 1; skill <= 64; ++skill) {
-        Database::Parameters row = texts({worst.analysis, skill}, 9);
-        row.at(4) = digitsAtCap("4"); // the maximum
-        db.run("INSERT INTO gap_skills VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", row);
         for (int student = 0; student < 16; ++student)
             db.run("INSERT INTO gap_marks VALUES (?, ?, ?, ?)",
                    {worst.analysis, worst.students.at(student), skill, digitsAtCap("3")});
     }
 
     db.run("INSERT INTO homework_tasks VALUES (?, ?, ?, ?)",
-           {group, digitsAtCap("14"), digitsAtCap("3"), atCap("H")});
+           {group, digitsAtCap("14"), digitsAtCap("3"), writingAtCap("H")});
     for (int card = 1; card <= 5; ++card)
         db.run("INSERT INTO revision_cards (owner, subject, class, question, answer) VALUES (?, ?, ?, ?, ?)",
-               texts({teacher, worst.subject, worst.className}, 2));
+               writings({teacher, worst.subject, worst.className}, 2));
     db.run("INSERT INTO mind_maps (owner, subject, class, year, title, name) VALUES (?, ?, ?, ?, ?, 'worst')",
            {teacher, worst.subject, worst.className, worst.year, atCap("M")});
     db.run("INSERT INTO fastest_fingers VALUES (?, ?)", {group, first});
@@ -207,13 +227,51 @@ Worst fillWorst(Database& db)
     return worst;
 }
 
+/// The skills of a page of the gap grid, which shows each of their texts.
+constexpr int shownSkills = 8;
+
 struct ReplySizes : testing::Test {
     static void SetUpTestSuite()
     {
         service = std::make_unique<TestService>();
         service->school().withDatabase([](Database& db) { worst = fillWorst(db); });
+        largestSave = post("gapsave3.php", rawFormOf(largestAnalysis()));
     }
     static void TearDownTestSuite() { service.reset(); }
+
+    /// The worst centre's first gap analysis, saved to hold the most that one save can, where a page of the
+    /// grid shows it all: the texts of the first skills, as long as a body of 8 MB allows, and sent
+    /// unescaped, so that the reply takes three bytes for each byte of the body.
+    static Variables largestAnalysis()
+    {
+        const auto texts = [](std::size_t length) {
+            Variables saved{{"userid", worst.teacher},  {"centrevalue", worst.centre},
+                            {"subject", worst.subject}, {"classname", worst.className},
+                            {"yeargroup", worst.year},  {"gapnumber", worst.analysis},
+                            {"titled", atCap("TITLE")}};
+            for (int slot = 1; slot <= 64; ++slot) {
+                const std::string text(slot <= shownSkills ? length : 0, '@');
+                for (const char* stem : {"skill", "feed", "answer", "questionno"})
+                    saved[numbered(stem, slot)] = text;
+                for (const char* stem : {"feed", "answer"}) {
+                    for (const char* letter : {"b", "c"})
+                        saved[numbered(stem, slot) + letter] = text;
+                }
+                saved[numbered("mark", slot)] = slot <= shownSkills ? "4" : "";
+            }
+            return saved;
+        };
+        const std::size_t textsShown = 8 * shownSkills;
+        return texts(std::min(longestWriting, (largestBody - rawFormOf(texts(0)).size()) / textsShown));
+    }
+
+    /// Over HTTP, so that the server's own limits apply.
+    static std::pair<int, std::string> post(const std::string& path, const std::string& body)
+    {
+        httplib::Client client("127.0.0.1", service->address().port());
+        const auto reply = client.Post("/" + path, body, "application/x-www-form-urlencoded");
+        return reply ? std::pair(reply->status, reply->body) : std::pair(0, std::string("no reply"));
+    }
 
     /// What every page of the worst centre names, and its pages' first numbers.
     static Variables asked()
@@ -257,6 +315,7 @@ struct ReplySizes : testing::Test {
 
     static inline std::unique_ptr<TestService> service;
     static inline Worst worst;
+    static inline std::pair<int, std::string> largestSave;
 };
 
 TEST_F(ReplySizes, EveryListFilledAtTheCapStaysUnderWhatTheAppTakes)
@@ -266,107 +325,119 @@ TEST_F(ReplySizes, EveryListFilledAtTheCapStaysUnderWhatTheAppTakes)
         const char* path;
         Variables changes;
         std::size_t items;
-        /// How many of them the worst centre fills to the cap, or past it, as the class's notices in one.
-        std::ptrdiff_t atCap;
+        /// How many of them the worst centre fills to the cap of a value, and how many are longer: writing,
+        /// or values joined, as the class's notices in one.
+        std::ptrdiff_t atCap, longer;
     };
     const Page pages[] = {
-        {"checkprofile1b.php", {}, 3, 3},
-        {"passwordfinder4.php", {{"idvalue", worst.teacher}, {"userid", "N"}}, 36, 28},
-        {"passwordfinder5.php", {{"idvalue", worst.teacher}, {"userid", "N"}}, 43, 28},
-        {"cadrelsubject.php", {}, 257, 96},
-        {"cadreltutor.php", {{"classname", worst.tutorClass}}, 321, 32},
-        {"feedbackstudentnamec.php", {}, 68, 64},
-        {"feedbackfastchecking2.php", {}, 1, 1},
-        {"studentnameb2.php", {}, 33, 32},
-        {"forumget2.php", {}, 25, 16},
-        {"forumstudentname.php", {{"choice", worst.topic}}, 66, 65},
-        {"gapget3.php", {}, 33, 16},
-        {"gapload3.php", {}, 577, 577},
-        {"gapoverview3.php", {}, 251, 216},
-        {"gaploadreport2.php", {}, 6, 6},
-        {"subjectnamee.php", {}, 15, 15},
-        {"edittutor2.php", {}, 2, 2},
-        {"checktutorhasbeenset2.php", {}, 1, 1},
-        {"homeworknamec.php", {}, 3, 3},
-        {"performancecomparison2.php", {}, 132, 12},
-        {"dategetb.php", {}, 16, 8},
-        {"websitesgetb.php", {}, 25, 16},
-        {"housefeedget.php", {{"classname", worst.tutorClass}}, 17, 8},
-        {"dataretrievee.php", student, 128, 113},
-        {"podataretrievec7.php", {}, 214, 140},
-        {"homeworkdataretrieve4.php", {}, 142, 126},
-        {"tutorpodataretrieve3.php", {{"classname", worst.tutorClass}}, 127, 112},
-        {"retrieverecordf.php", student, 59, 58},
-        {"targetspeedy.php", student, 21, 5},
-        {"triumphauthorc.php", student, 11, 5},
-        {"retrievetutorrecorde.php", with({{"classname", worst.tutorClass}}, student), 9, 9},
-        {"quizzesget3.php", {}, 25, 8},
-        {"quizinfo2.php", {}, 9, 5},
-        {"quizquestionsget2.php", {{"websitenumber1", worst.quiz}}, 49, 40},
-        {"studentnamebb.php", {}, 65, 32},
-        {"revisionquestion2d.php", {}, 11, 10},
-        {"revisionmycard5b.php", {}, 2, 2},
-        {"mindmapnamea.php", {}, 1, 1},
-        {"studentnamec6.php", {}, 430, 198},
-        {"studentnamedetention3.php", {}, 462, 132},
-        {"skillstestgetd.php", {}, 25, 8},
-        {"skillstestedit.php", {}, 9, 9},
-        {"skillstestanalysisb.php", {}, 33, 9},
-        {"ragregisterb.php", {}, 32, 32},
-        {"timetablegetc.php", {}, 271, 269},
+        {"checkprofile1b.php", {}, 3, 3, 0},
+        {"passwordfinder4.php", {{"idvalue", worst.teacher}, {"userid", "N"}}, 36, 28, 0},
+        {"passwordfinder5.php", {{"idvalue", worst.teacher}, {"userid", "N"}}, 43, 28, 0},
+        {"cadrelsubject.php", {}, 257, 96, 0},
+        {"cadreltutor.php", {{"classname", worst.tutorClass}}, 321, 32, 0},
+        {"feedbackstudentnamec.php", {}, 68, 32, 32},
+        {"feedbackfastchecking2.php", {}, 1, 1, 0},
+        {"studentnameb2.php", {}, 33, 32, 0},
+        {"forumget2.php", {}, 25, 16, 0},
+        {"forumstudentname.php", {{"choice", worst.topic}}, 66, 32, 33},
+        {"gapget3.php", {}, 33, 16, 0},
+        {"gapload3.php", {}, 577, 1, 64},
+        {"gapoverview3.php", {}, 251, 144, 64},
+        {"gaploadreport2.php", {}, 6, 0, 6},
+        {"subjectnamee.php", {}, 15, 15, 0},
+        {"edittutor2.php", {}, 2, 2, 0},
+        {"checktutorhasbeenset2.php", {}, 1, 1, 0},
+        {"homeworknamec.php", {}, 3, 2, 1},
+        {"performancecomparison2.php", {}, 132, 12, 0},
+        {"dategetb.php", {}, 16, 8, 0},
+        {"websitesgetb.php", {}, 25, 16, 0},
+        {"housefeedget.php", {{"classname", worst.tutorClass}}, 17, 0, 8},
+        {"dataretrievee.php", student, 128, 113, 0},
+        {"podataretrievec7.php", {}, 214, 140, 0},
+        {"homeworkdataretrieve4.php", {}, 142, 126, 0},
+        {"tutorpodataretrieve3.php", {{"classname", worst.tutorClass}}, 127, 98, 14},
+        {"retrieverecordf.php", student, 59, 58, 0},
+        {"targetspeedy.php", student, 21, 0, 5},
+        {"triumphauthorc.php", student, 11, 0, 5},
+        {"retrievetutorrecorde.php", with({{"classname", worst.tutorClass}}, student), 9, 7, 2},
+        {"quizzesget3.php", {}, 25, 8, 0},
+        {"quizinfo2.php", {}, 9, 0, 5},
+        {"quizquestionsget2.php", {{"websitenumber1", worst.quiz}}, 49, 0, 40},
+        {"studentnamebb.php", {}, 65, 32, 0},
+        {"revisionquestion2d.php", {}, 11, 0, 10},
+        {"revisionmycard5b.php", {}, 2, 0, 2},
+        {"mindmapnamea.php", {}, 1, 1, 0},
+        {"studentnamec6.php", {}, 430, 198, 0},
+        {"studentnamedetention3.php", {}, 462, 132, 0},
+        {"skillstestgetd.php", {}, 25, 8, 0},
+        {"skillstestedit.php", {}, 9, 1, 8},
+        {"skillstestanalysisb.php", {}, 33, 1, 8},
+        {"ragregisterb.php", {}, 32, 32, 0},
+        {"timetablegetc.php", {}, 271, 269, 0},
     };
-    for (const auto& [path, changes, items, atCap] : pages) {
+    ASSERT_EQ(largestSave.second, "success=true");
+    for (const auto& [path, changes, items, atCap, longer] : pages) {
         SCOPED_TRACE(path);
         const Reply reply = answer(path, with(changes, asked()));
         ASSERT_EQ(reply.httpStatus, 200);
         const auto shown = itemsOf(reply);
         EXPECT_EQ(shown.size(), items);
-        EXPECT_EQ(std::ranges::count_if(shown, [](const std::string& item) { return item.size() >= cap; }),
-                  atCap);
+        EXPECT_EQ(std::ranges::count(shown, longestValue, &std::string::size), atCap);
+        EXPECT_EQ(
+            std::ranges::count_if(shown, [](const std::string& item) { return item.size() > longestValue; }),
+            longer);
         EXPECT_LT(qsizetype(reply.body.size()), Http::largestReply);
     }
 }
 
-TEST_F(ReplySizes, TheLargestFormTheAppSendsIsTakenAtTheCapAndLoadsUnderWhatTheAppTakes)
+TEST_F(ReplySizes, TheLargestSaveIsTakenAndItsAnalysisLoadsUnderWhatTheAppTakes)
 {
-    // A new gap analysis: every free text at the cap, and every mark a number of as many digits.
-    Variables saved{{"gapnumber", "0"}, {"titled", atCap("title")}};
-    for (int slot = 1; slot <= 64; ++slot) {
-        for (const char* stem : {"skill", "feed", "answer", "questionno"})
-            saved[numbered(stem, slot)] = atCap(stem);
-        for (const char* stem : {"feed", "answer"}) {
-            for (const char* letter : {"b", "c"})
-                saved[numbered(stem, slot) + letter] = atCap(stem);
-        }
-        saved[numbered("mark", slot)] = digitsAtCap("6");
-    }
-    saved = with(saved, {{"userid", worst.teacher},
-                         {"centrevalue", worst.centre},
-                         {"subject", worst.subject},
-                         {"classname", worst.className},
-                         {"yeargroup", worst.year}});
-    ASSERT_EQ(saved.size(), 583u);
-    const std::string body = formOf(saved);
-    EXPECT_LT(body.size(), largestBody);
+    // The most that one body stores, saved before the pages were read, and one byte more.
+    const std::string largest = rawFormOf(largestAnalysis());
+    EXPECT_GT(largest.size(), largestBody - 8 * shownSkills);
+    EXPECT_EQ(largestSave, std::pair(200, std::string("success=true")));
+    EXPECT_EQ(post("gapsave3.php", largest + std::string(largestBody + 1 - largest.size(), '@')).first, 413);
 
-    httplib::Client client("127.0.0.1", service->address().port());
-    const auto reply = client.Post("/gapsave3.php", body, "application/x-www-form-urlencoded");
-    ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->body, "success=true");
-
-    const std::string id = service->sql("SELECT max(id) FROM gap_analyses").at(0).at(0);
-    const Reply load = answer("gapload3.php", with({{"gapanalysisnumber", id}}, asked()));
-    EXPECT_EQ(
-        std::ranges::count_if(itemsOf(load), [](const std::string& item) { return item.size() == cap; }),
-        577);
+    const Reply load = answer("gapload3.php", with({{"gapanalysisnumber", worst.analysis}}, asked()));
+    const auto loaded = itemsOf(load);
+    const std::size_t textLength = largestAnalysis().at("skill1").size();
+    EXPECT_EQ(std::ranges::count(loaded, textLength, &std::string::size), 8 * shownSkills);
+    EXPECT_GT(load.body.size(), 3 * (largestBody - longestWriting));
     EXPECT_LT(qsizetype(load.body.size()), Http::largestReply);
 
-    // And one byte more in any of its texts is refused.
-    for (const char* text : {"titled", "skill1", "feed64c", "answer7b", "questionno33"}) {
-        Variables longer = saved;
-        longer[text] += 'x';
-        EXPECT_EQ(itemsOf(answer("gapsave3.php", longer)), std::vector<std::string>{"false"}) << text;
-    }
+    // A new analysis as the app sends it, each byte of its texts escaped as three, and all as long as fits.
+    const auto appSave = [&](std::size_t length) {
+        Variables saved{{"gapnumber", "0"}, {"titled", atCap("TITLE")}};
+        for (int slot = 1; slot <= 64; ++slot) {
+            for (const char* stem : {"skill", "feed", "answer", "questionno"})
+                saved[numbered(stem, slot)] = numbered(stem, slot) + std::string(length, '@');
+            for (const char* stem : {"feed", "answer"}) {
+                for (const char* letter : {"b", "c"})
+                    saved[numbered(stem, slot) + letter] =
+                        numbered(stem, slot) + letter + std::string(length, '@');
+            }
+            saved[numbered("mark", slot)] = digitsAtCap("6");
+        }
+        return with(saved, {{"userid", worst.teacher},
+                            {"centrevalue", worst.centre},
+                            {"subject", worst.subject},
+                            {"classname", worst.className},
+                            {"yeargroup", worst.year}});
+    };
+    const Variables saved = appSave((largestBody - formOf(appSave(0)).size()) / (512 * 3));
+    ASSERT_EQ(saved.size(), 583u);
+    const std::string body = formOf(saved);
+    EXPECT_GT(body.size(), largestBody - 512 * 3);
+    EXPECT_EQ(post("gapsave3.php", body), std::pair(200, std::string("success=true")));
+
+    const std::string id = service->sql("SELECT max(id) FROM gap_analyses").at(0).at(0);
+    const Reply app = answer("gapload3.php", with({{"gapanalysisnumber", id}}, asked()));
+    const auto texts = itemsOf(app);
+    ASSERT_EQ(texts.size(), 577u);
+    for (const std::string& text : texts)
+        EXPECT_TRUE(std::ranges::count(saved, text, &Variables::value_type::second) > 0)
+            << text.substr(0, 20);
+    EXPECT_LT(qsizetype(app.body.size()), Http::largestReply);
 }
 
 TEST(ReplySize, FiveAnswersOfSevenMegabytesAreRefusedAndThePageOfAnswersIsRead)
@@ -387,16 +458,17 @@ TEST(ReplySize, FiveAnswersOfSevenMegabytesAreRefusedAndThePageOfAnswersIsRead)
         service.sql("SELECT count(*) + 1 FROM forum_answers WHERE topic = ?", {topic}).at(0).at(0);
     for (int answer = 0; answer < 5; ++answer)
         EXPECT_EQ(post(std::string(7'000'000, 'x')), "success=false");
-    EXPECT_EQ(post(std::string(cap + 1, 'x')), "success=false");
-    EXPECT_EQ(post(atCap("A typed answer")), "success=true");
+    EXPECT_EQ(post(std::string(longestWriting + 1, 'x')), "success=false");
+    EXPECT_EQ(post(writingAtCap("A typed answer")), "success=true");
 
     const auto page = client.Post("/forumstudentname.php",
                                   formOf({{"userid", "1"}, {"choice", topic}, {"studentnumber", firstNew}}),
                                   "application/x-www-form-urlencoded");
     ASSERT_TRUE(page);
     EXPECT_LT(qsizetype(page->body.size()), Http::largestReply);
-    EXPECT_TRUE(itemsOf({.body = page->body}).at(32) == atCap("A typed answer"));
-    EXPECT_EQ(service.sql("SELECT max(length(answer)) FROM forum_answers").at(0).at(0), std::to_string(cap));
+    EXPECT_TRUE(itemsOf({.body = page->body}).at(32) == writingAtCap("A typed answer"));
+    EXPECT_EQ(service.sql("SELECT max(length(answer)) FROM forum_answers").at(0).at(0),
+              std::to_string(longestWriting));
 }
 
 TEST(ReplySize, AStudentsCommandStoresNoTextPastTheCapOnceEscaped)
@@ -411,16 +483,16 @@ TEST(ReplySize, AStudentsCommandStoresNoTextPastTheCapOnceEscaped)
         {"centre", "DEMO"},     {"user", user},   {"subject", "MATHS"}, {"topic", "SIMULTANEOUS EQUATIONS"},
         {"teacher", "TEACHER"}, {"class", "10A"}, {"pad", "written"}};
     // An ampersand is stored as a token of 28 bytes.
-    const std::string fits(cap / 28, '&');
-    const std::string over(cap / 28 + 1, '&');
+    const std::string fits(longestWriting / 28, '&');
+    const std::string over(longestWriting / 28 + 1, '&');
     for (const char* command : {"answer-topic", "answer"}) {
         SCOPED_TRACE(command);
         EXPECT_THROW(service.school().runStudentCommand(command, with({{"answer", over}}, answer)), Refusal);
         EXPECT_NO_THROW(service.school().runStudentCommand(command, with({{"answer", fits}}, answer)));
     }
-    EXPECT_THROW(
-        service.school().runStudentCommand("join", with({{"class", std::string(cap + 1, 'A')}}, answer)),
-        Refusal);
+    EXPECT_THROW(service.school().runStudentCommand(
+                     "join", with({{"class", std::string(longestValue + 1, 'A')}}, answer)),
+                 Refusal);
 }
 
 } // namespace

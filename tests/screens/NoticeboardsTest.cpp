@@ -343,14 +343,14 @@ TEST_F(NoticeboardsTest, TheNewestNoticeComesFirstAndEvenALongOneCanBeDeleted)
 {
     Variables posted = feed.added;
     posted["userid"] = "2";
-    // Nearly as long as the service takes: 4095 bytes as stored.
-    posted["feedevent"] = QString("PENS@@@@@@@@@@ ").repeated(273).toStdString();
+    // Nearly as long as the service takes: 131,070 bytes as stored.
+    posted["feedevent"] = QString("PENS@@@@@@@@@@ ").repeated(8738).toStdString();
     ASSERT_EQ(service.status(feed.addScript, posted), "true");
     open(feed);
     EXPECT_EQ(text(card(1, "feedfeed")).toStdString(), school::today());
 
     tap(card(1, "deletefeed"));
-    EXPECT_EQ(text("feeddeletemessage.titletext"), QString("PENS, ").repeated(273));
+    EXPECT_EQ(text("feeddeletemessage.titletext"), QString("PENS, ").repeated(8738));
     EXPECT_TRUE(inView("feeddeletemessage.yesbutton"));
 }
 
