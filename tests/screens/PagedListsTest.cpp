@@ -1,6 +1,10 @@
+#include "app/AppController.h"
 #include "platform/Items.h"
 #include "support/ScreenTest.h"
 #include "support/Ways.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 
@@ -264,6 +268,273 @@ TEST_P(EveryPageLabel, ComesWithItsList)
     app.settle();
     EXPECT_TRUE(inView(list.label));
     EXPECT_EQ(app.get(list.label).alpha, 1);
+}
+
+} // namespace
+
+namespace {
+
+/// A paged list, how to reach its first page with a second one after it, and its two paging controls.
+struct Keyed {
+    std::string name;
+    /// Run by the service first, where the sample school fills a single page.
+    std::string sql;
+    /// The group whose menu leads to the list; none for what the group list leads to.
+    QString subject;
+    QString className;
+    QStringList way;
+    /// What is typed before the last press of the way, as a search would need.
+    std::pair<QString, QString> typed;
+    QString next;
+    /// The control that pages back.
+    QString back;
+};
+
+void PrintTo(const Keyed& list, std::ostream* out)
+{
+    *out << list.name;
+}
+
+const QStringList toFirstStudentOf{"classmenu.myrevision", "progresstrackerhome.student1.highlightstudent"};
+
+const Keyed keyed[] = {
+    {.name = "Groups", .way = {}, .next = "forward.forwardbutton", .back = "logout.logoutbutton"},
+    {.name = "PasswordFinder",
+     .way = {"editprofileextras.passwordfinder", "findprofile.findprofile"},
+     .typed = {"findprofile.userid", "A"},
+     .next = "findprofile.forward",
+     .back = "findprofile.back"},
+    {.name = "ClassRegister",
+     .subject = "PHYSICS",
+     .className = "11B",
+     .way = {"classmenu.myrevision"},
+     .next = "studentforward.studentforwardbutton",
+     .back = "studentback"},
+    {.name = "Websites",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.usefulwebsite"},
+     .next = "forward.forwardbutton",
+     .back = "websiteback"},
+    {.name = "Dates",
+     .way = {"editprofileextras.importantdates"},
+     .next = "forward.forwardbutton",
+     .back = "dateback"},
+    {.name = "Quizzes",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.globalrevision", "feedbackoption.quizpad"},
+     .next = "forward.forwardbutton",
+     .back = "quizzesback"},
+    {.name = "ForumTopics",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.globalrevision", "feedbackoption.forumfeedback"},
+     .next = "forward.forwardbutton",
+     .back = "dateback"},
+    {.name = "HomeworkGrades",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.gradeoverview"},
+     .next = "forwardpo.forwardbutton",
+     .back = "poback2"},
+    {.name = "GapGridStudents",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.globalrevision", "feedbackoption.gapfeedback",
+             "gapanalysis.importantdate1.openforum"},
+     .next = "forward.forwardbutton",
+     .back = "gapback"},
+    {.name = "GapGridSkills",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.globalrevision", "feedbackoption.gapfeedback",
+             "gapanalysis.importantdate1.openforum"},
+     .next = "gapanalysisoverview.skillcontrols.skillforward.forwardbutton",
+     .back = "gapanalysisoverview.skillcontrols.skillback"},
+    {.name = "Results",
+     .subject = "PHYSICS",
+     .className = "11B",
+     .way = {"classmenu.globalrevision", "feedbackoption.abcdpad", "waitingmessage.nobutton"},
+     .next = "studentforward.studentforwardbutton",
+     .back = "studentback"},
+    {.name = "AddAStudent",
+     .subject = "PHYSICS",
+     .className = "11B",
+     .way = {"classmenu.myrevision", "progresstrackerhome.addstudent", "addastudentregister.findprofile"},
+     .typed = {"addastudentregister.userid", "A"},
+     .next = "addastudentregister.forward",
+     .back = "addastudentregister.back"},
+    {.name = "Targets",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = toFirstStudentOf + QStringList{"record.targets"},
+     .next = "forward2.forwardbutton2",
+     .back = "backbutton2.back2"},
+    {.name = "Triumphs",
+     .subject = "TUTOR",
+     .way = toFirstStudentOf + QStringList{"tutorrecord.tutortriumph"},
+     .next = "forward2.forwardbutton2",
+     .back = "backtriumph"},
+    {.name = "StudentOverview",
+     .sql = "WITH RECURSIVE options(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM options WHERE n < 15) "
+            "INSERT INTO enrolments (student, subject, class) SELECT student, 'OPTION' || n, '10Z' "
+            "FROM enrolments, options WHERE subject = 'TUTOR'",
+     .subject = "TUTOR",
+     .way = {"classmenu.cadrel", "cadreltutor.pupil1.gotostudent"},
+     .next = "forward.forwardbutton",
+     .back = "poback"},
+    {.name = "ClassOverview",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.classoverview"},
+     .next = "forwardpo.forwardbutton",
+     .back = "poback2"},
+    {.name = "TutorGroupOverview",
+     .subject = "TUTOR",
+     .way = {"classmenu.classoverview"},
+     .next = "forwardpo.forwardbutton",
+     .back = "poback3"},
+    {.name = "GapAnalyses",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.globalrevision", "feedbackoption.gapfeedback"},
+     .next = "forward.forwardbutton",
+     .back = "dateback"},
+    {.name = "RevisionCards",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.classrevision", "revisionmenu.addrevision"},
+     .next = "revisionforward.forwardbutton3",
+     .back = "revisionback"},
+    {.name = "MindMaps",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.classrevision", "revisionmenu.addmindmap"},
+     .next = "revisionforward.forwardbutton3",
+     .back = "revisionback"},
+    {.name = "QuizQuestions",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.globalrevision", "feedbackoption.quizpad", "quizzes.importantwebsite1.editsubject"},
+     .next = "forward.forwardbutton",
+     .back = "quizquestionsback"},
+    {.name = "SkillsTests",
+     .sql = "INSERT INTO assessments (kind, owner, centre, subject, class, title) "
+            "SELECT kind, owner, centre, subject, class, title FROM assessments, "
+            "(SELECT 1 UNION SELECT 2 UNION SELECT 3) WHERE kind = 'skills test' AND class = '10A'",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.globalrevision", "feedbackoption.skillsfeedback"},
+     .next = "forward.forwardbutton",
+     .back = "skillstestback"},
+    {.name = "ForumAnswers",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.globalrevision", "feedbackoption.forumfeedback",
+             "forumcard.importantdate1.openforum"},
+     .next = "studentforward.studentforwardbutton",
+     .back = "studentback"},
+    {.name = "HouseFeed",
+     .subject = "TUTOR",
+     .way = {"classmenu.housefeed"},
+     .next = "forward.forwardbutton",
+     .back = "feedback"},
+};
+
+struct EveryPagedListByKeyboard : ScreenTest, testing::WithParamInterface<Keyed> {
+    void SetUp() override
+    {
+        const Keyed& list = GetParam();
+        if (!list.sql.empty())
+            service.sql(list.sql.c_str());
+        if (list.subject.isEmpty())
+            signIn();
+        else
+            openGroup(list.subject, list.className);
+        for (const QString& press : list.way) {
+            if (press == list.way.last() && !list.typed.first.isEmpty())
+                app.type(list.typed.first, list.typed.second);
+            tap(press);
+        }
+    }
+
+    QQuickItem* control(const QString& path)
+    {
+        QQuickItem* const found = findItem(app.app().display().stage().quickItem(), path);
+        if (!found)
+            throw Driver::Error(path + " is not there");
+        return found;
+    }
+    QQuickItem* holder() { return app.app().display().window().activeFocusItem(); }
+    static std::string nameOf(const QQuickItem* item)
+    {
+        for (; item; item = item->parentItem()) {
+            if (!item->objectName().isEmpty())
+                return item->objectName().toStdString();
+        }
+        return "nothing";
+    }
+    /// Tabs round the screen until the control has the keyboard.
+    void tabTo(const QString& path)
+    {
+        for (int tabs = 0; holder() != control(path); ++tabs) {
+            ASSERT_LT(tabs, 200) << "Tab never reaches " << path.toStdString();
+            app.key(Qt::Key_Tab);
+        }
+    }
+    /// Whether the keyboard is on the control, in view and with its ring.
+    testing::AssertionResult hasTheKeyboard(const QString& path)
+    {
+        QQuickItem* const item = holder();
+        if (item != control(path))
+            return testing::AssertionFailure() << "the keyboard is on " << nameOf(item);
+        if (!inView(path))
+            return testing::AssertionFailure() << "out of view";
+        if (!item->property("visualFocus").toBool())
+            return testing::AssertionFailure() << "with no ring";
+        return testing::AssertionSuccess();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryPagedListByKeyboard, testing::ValuesIn(keyed),
+                         [](const auto& run) { return run.param.name; });
+
+TEST_P(EveryPagedListByKeyboard, LeavesTheKeyboardOnAControlInViewAfterEachPage)
+{
+    const Keyed& list = GetParam();
+    ASSERT_TRUE(inView(list.next));
+    tabTo(list.next);
+
+    int page = 1;
+    do {
+        ASSERT_LT(page, 10);
+        app.key(Qt::Key_Space);
+        app.settle();
+        ++page;
+        EXPECT_TRUE(hasTheKeyboard(inView(list.next) ? list.next : list.back)) << "on page " << page;
+    } while (inView(list.next));
+
+    app.key(Qt::Key_Tab);
+    app.key(Qt::Key_Backtab);
+    EXPECT_TRUE(hasTheKeyboard(list.back)) << "Tab goes on from the control";
+
+    for (; page > 1; --page) {
+        app.key(Qt::Key_Space);
+        app.settle();
+        EXPECT_TRUE(hasTheKeyboard(inView(list.back) ? list.back : list.next)) << "back on page " << page - 1;
+    }
+}
+
+TEST_P(EveryPagedListByKeyboard, APressOnToTheLastPageLeavesTheFocusUnmarked)
+{
+    const Keyed& list = GetParam();
+    for (int page = 1; inView(list.next); ++page) {
+        ASSERT_LT(page, 10);
+        tap(list.next);
+    }
+    EXPECT_EQ(holder(), control(list.back)) << "the focus is on " << nameOf(holder());
+    EXPECT_FALSE(holder()->property("visualFocus").toBool());
 }
 
 } // namespace
