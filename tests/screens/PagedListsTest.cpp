@@ -11,6 +11,8 @@ namespace {
 /// A list of the sample school with a second page, and how to shrink what it holds.
 struct List {
     std::string name;
+    /// Run by the service first, where the sample school fills only one page.
+    std::string sql;
     /// The group whose menu leads to the list; none for the group list's own lists.
     QString subject;
     QString className;
@@ -23,6 +25,7 @@ struct List {
     QString row;
     int size;
     QString arrow;
+    /// The control that pages back.
     QString back;
     /// The items of the list, as a table and the condition that picks them.
     std::string table;
@@ -123,10 +126,12 @@ void PrintTo(const List& list, std::ostream* out)
     *out << list.name;
 }
 
-struct EveryPagedList : ScreenTest, testing::WithParamInterface<List> {
+struct ListTest : ScreenTest, testing::WithParamInterface<List> {
     void SetUp() override
     {
         const List& list = GetParam();
+        if (!list.sql.empty())
+            service.sql(list.sql.c_str());
         if (list.subject.isEmpty())
             signIn();
         else
@@ -137,7 +142,9 @@ struct EveryPagedList : ScreenTest, testing::WithParamInterface<List> {
             tap(press);
         }
     }
+};
 
+struct EveryPagedList : ListTest {
     QString row(int number) const
     {
         const List& list = GetParam();
@@ -270,111 +277,39 @@ TEST_P(EveryPageLabel, ComesWithItsList)
     EXPECT_EQ(app.get(list.label).alpha, 1);
 }
 
-} // namespace
-
-namespace {
-
-/// A paged list, how to reach its first page with a second one after it, and its two paging controls.
-struct Keyed {
-    std::string name;
-    /// Run by the service first, where the sample school fills a single page.
-    std::string sql;
-    /// The group whose menu leads to the list; none for what the group list leads to.
-    QString subject;
-    QString className;
-    QStringList way;
-    /// What is typed before the last press of the way, as a search would need.
-    std::pair<QString, QString> typed;
-    QString next;
-    /// The control that pages back.
-    QString back;
-};
-
-void PrintTo(const Keyed& list, std::ostream* out)
-{
-    *out << list.name;
-}
-
-const QStringList toFirstStudentOf{"classmenu.myrevision", "progresstrackerhome.student1.highlightstudent"};
-
-const Keyed keyed[] = {
-    {.name = "Groups", .way = {}, .next = "forward.forwardbutton", .back = "logout.logoutbutton"},
-    {.name = "PasswordFinder",
-     .way = {"editprofileextras.passwordfinder", "findprofile.findprofile"},
-     .typed = {"findprofile.userid", "A"},
-     .next = "findprofile.forward",
-     .back = "findprofile.back"},
-    {.name = "ClassRegister",
-     .subject = "PHYSICS",
-     .className = "11B",
-     .way = {"classmenu.myrevision"},
-     .next = "studentforward.studentforwardbutton",
-     .back = "studentback"},
-    {.name = "Websites",
-     .subject = "MATHS",
-     .className = "10A",
-     .way = {"classmenu.usefulwebsite"},
-     .next = "forward.forwardbutton",
-     .back = "websiteback"},
-    {.name = "Dates",
-     .way = {"editprofileextras.importantdates"},
-     .next = "forward.forwardbutton",
-     .back = "dateback"},
-    {.name = "Quizzes",
-     .subject = "MATHS",
-     .className = "10A",
-     .way = {"classmenu.globalrevision", "feedbackoption.quizpad"},
-     .next = "forward.forwardbutton",
-     .back = "quizzesback"},
-    {.name = "ForumTopics",
-     .subject = "MATHS",
-     .className = "10A",
-     .way = {"classmenu.globalrevision", "feedbackoption.forumfeedback"},
-     .next = "forward.forwardbutton",
-     .back = "dateback"},
-    {.name = "HomeworkGrades",
-     .subject = "MATHS",
-     .className = "10A",
-     .way = {"classmenu.gradeoverview"},
-     .next = "forwardpo.forwardbutton",
-     .back = "poback2"},
-    {.name = "GapGridStudents",
-     .subject = "MATHS",
-     .className = "10A",
-     .way = {"classmenu.globalrevision", "feedbackoption.gapfeedback",
-             "gapanalysis.importantdate1.openforum"},
-     .next = "forward.forwardbutton",
-     .back = "gapback"},
+/// The lists that the sample school, or a little more in it, fills beyond one page, besides those above.
+const List moreLists[] = {
+    {.name = "Groups", .way = {}, .arrow = "forward.forwardbutton", .back = "logout.logoutbutton"},
     {.name = "GapGridSkills",
      .subject = "MATHS",
      .className = "10A",
      .way = {"classmenu.globalrevision", "feedbackoption.gapfeedback",
              "gapanalysis.importantdate1.openforum"},
-     .next = "gapanalysisoverview.skillcontrols.skillforward.forwardbutton",
+     .arrow = "gapanalysisoverview.skillcontrols.skillforward.forwardbutton",
      .back = "gapanalysisoverview.skillcontrols.skillback"},
     {.name = "Results",
      .subject = "PHYSICS",
      .className = "11B",
      .way = {"classmenu.globalrevision", "feedbackoption.abcdpad", "waitingmessage.nobutton"},
-     .next = "studentforward.studentforwardbutton",
+     .arrow = "studentforward.studentforwardbutton",
      .back = "studentback"},
     {.name = "AddAStudent",
      .subject = "PHYSICS",
      .className = "11B",
      .way = {"classmenu.myrevision", "progresstrackerhome.addstudent", "addastudentregister.findprofile"},
      .typed = {"addastudentregister.userid", "A"},
-     .next = "addastudentregister.forward",
+     .arrow = "addastudentregister.forward",
      .back = "addastudentregister.back"},
     {.name = "Targets",
      .subject = "MATHS",
      .className = "10A",
-     .way = toFirstStudentOf + QStringList{"record.targets"},
-     .next = "forward2.forwardbutton2",
+     .way = toFirstStudent + QStringList{"record.targets"},
+     .arrow = "forward2.forwardbutton2",
      .back = "backbutton2.back2"},
     {.name = "Triumphs",
      .subject = "TUTOR",
-     .way = toFirstStudentOf + QStringList{"tutorrecord.tutortriumph"},
-     .next = "forward2.forwardbutton2",
+     .way = toFirstStudent + QStringList{"tutorrecord.tutortriumph"},
+     .arrow = "forward2.forwardbutton2",
      .back = "backtriumph"},
     {.name = "StudentOverview",
      .sql = "WITH RECURSIVE options(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM options WHERE n < 15) "
@@ -382,42 +317,42 @@ const Keyed keyed[] = {
             "FROM enrolments, options WHERE subject = 'TUTOR'",
      .subject = "TUTOR",
      .way = {"classmenu.cadrel", "cadreltutor.pupil1.gotostudent"},
-     .next = "forward.forwardbutton",
+     .arrow = "forward.forwardbutton",
      .back = "poback"},
     {.name = "ClassOverview",
      .subject = "MATHS",
      .className = "10A",
      .way = {"classmenu.classoverview"},
-     .next = "forwardpo.forwardbutton",
+     .arrow = "forwardpo.forwardbutton",
      .back = "poback2"},
     {.name = "TutorGroupOverview",
      .subject = "TUTOR",
      .way = {"classmenu.classoverview"},
-     .next = "forwardpo.forwardbutton",
+     .arrow = "forwardpo.forwardbutton",
      .back = "poback3"},
     {.name = "GapAnalyses",
      .subject = "MATHS",
      .className = "10A",
      .way = {"classmenu.globalrevision", "feedbackoption.gapfeedback"},
-     .next = "forward.forwardbutton",
+     .arrow = "forward.forwardbutton",
      .back = "dateback"},
     {.name = "RevisionCards",
      .subject = "MATHS",
      .className = "10A",
      .way = {"classmenu.classrevision", "revisionmenu.addrevision"},
-     .next = "revisionforward.forwardbutton3",
+     .arrow = "revisionforward.forwardbutton3",
      .back = "revisionback"},
     {.name = "MindMaps",
      .subject = "MATHS",
      .className = "10A",
      .way = {"classmenu.classrevision", "revisionmenu.addmindmap"},
-     .next = "revisionforward.forwardbutton3",
+     .arrow = "revisionforward.forwardbutton3",
      .back = "revisionback"},
     {.name = "QuizQuestions",
      .subject = "MATHS",
      .className = "10A",
      .way = {"classmenu.globalrevision", "feedbackoption.quizpad", "quizzes.importantwebsite1.editsubject"},
-     .next = "forward.forwardbutton",
+     .arrow = "forward.forwardbutton",
      .back = "quizquestionsback"},
     {.name = "SkillsTests",
      .sql = "INSERT INTO assessments (kind, owner, centre, subject, class, title) "
@@ -426,39 +361,29 @@ const Keyed keyed[] = {
      .subject = "MATHS",
      .className = "10A",
      .way = {"classmenu.globalrevision", "feedbackoption.skillsfeedback"},
-     .next = "forward.forwardbutton",
+     .arrow = "forward.forwardbutton",
      .back = "skillstestback"},
     {.name = "ForumAnswers",
      .subject = "MATHS",
      .className = "10A",
      .way = {"classmenu.globalrevision", "feedbackoption.forumfeedback",
              "forumcard.importantdate1.openforum"},
-     .next = "studentforward.studentforwardbutton",
+     .arrow = "studentforward.studentforwardbutton",
      .back = "studentback"},
     {.name = "HouseFeed",
      .subject = "TUTOR",
      .way = {"classmenu.housefeed"},
-     .next = "forward.forwardbutton",
+     .arrow = "forward.forwardbutton",
      .back = "feedback"},
 };
 
-struct EveryPagedListByKeyboard : ScreenTest, testing::WithParamInterface<Keyed> {
-    void SetUp() override
-    {
-        const Keyed& list = GetParam();
-        if (!list.sql.empty())
-            service.sql(list.sql.c_str());
-        if (list.subject.isEmpty())
-            signIn();
-        else
-            openGroup(list.subject, list.className);
-        for (const QString& press : list.way) {
-            if (press == list.way.last() && !list.typed.first.isEmpty())
-                app.type(list.typed.first, list.typed.second);
-            tap(press);
-        }
-    }
+const std::vector<List> everyList = [] {
+    std::vector<List> all(std::begin(lists), std::end(lists));
+    all.insert(all.end(), std::begin(moreLists), std::end(moreLists));
+    return all;
+}();
 
+struct EveryPagedListByKeyboard : ListTest {
     QQuickItem* control(const QString& path)
     {
         QQuickItem* const found = findItem(app.app().display().stage().quickItem(), path);
@@ -497,14 +422,14 @@ struct EveryPagedListByKeyboard : ScreenTest, testing::WithParamInterface<Keyed>
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, EveryPagedListByKeyboard, testing::ValuesIn(keyed),
+INSTANTIATE_TEST_SUITE_P(, EveryPagedListByKeyboard, testing::ValuesIn(everyList),
                          [](const auto& run) { return run.param.name; });
 
 TEST_P(EveryPagedListByKeyboard, LeavesTheKeyboardOnAControlInViewAfterEachPage)
 {
-    const Keyed& list = GetParam();
-    ASSERT_TRUE(inView(list.next));
-    tabTo(list.next);
+    const List& list = GetParam();
+    ASSERT_TRUE(inView(list.arrow));
+    tabTo(list.arrow);
 
     int page = 1;
     do {
@@ -512,8 +437,8 @@ TEST_P(EveryPagedListByKeyboard, LeavesTheKeyboardOnAControlInViewAfterEachPage)
         app.key(Qt::Key_Space);
         app.settle();
         ++page;
-        EXPECT_TRUE(hasTheKeyboard(inView(list.next) ? list.next : list.back)) << "on page " << page;
-    } while (inView(list.next));
+        EXPECT_TRUE(hasTheKeyboard(inView(list.arrow) ? list.arrow : list.back)) << "on page " << page;
+    } while (inView(list.arrow));
 
     app.key(Qt::Key_Tab);
     app.key(Qt::Key_Backtab);
@@ -522,16 +447,17 @@ TEST_P(EveryPagedListByKeyboard, LeavesTheKeyboardOnAControlInViewAfterEachPage)
     for (; page > 1; --page) {
         app.key(Qt::Key_Space);
         app.settle();
-        EXPECT_TRUE(hasTheKeyboard(inView(list.back) ? list.back : list.next)) << "back on page " << page - 1;
+        EXPECT_TRUE(hasTheKeyboard(inView(list.back) ? list.back : list.arrow))
+            << "back on page " << page - 1;
     }
 }
 
 TEST_P(EveryPagedListByKeyboard, APressOnToTheLastPageLeavesTheFocusUnmarked)
 {
-    const Keyed& list = GetParam();
-    for (int page = 1; inView(list.next); ++page) {
+    const List& list = GetParam();
+    for (int page = 1; inView(list.arrow); ++page) {
         ASSERT_LT(page, 10);
-        tap(list.next);
+        tap(list.arrow);
     }
     EXPECT_EQ(holder(), control(list.back)) << "the focus is on " << nameOf(holder());
     EXPECT_FALSE(holder()->property("visualFocus").toBool());
