@@ -5,6 +5,7 @@ AnswerList::AnswerList(AppController& app, Side backwards)
                 {.panel = "resultsregister",
                  .rows = "student",
                  .back = "studentback",
+                 .screenKeepsBack = true,
                  .arrow = "studentforward",
                  .arrowButton = "studentforwardbutton",
                  .label = "pagenumber"}),

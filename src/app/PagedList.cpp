@@ -14,7 +14,7 @@ void PagedList::enter(Steps steps)
     const Panel arrow = panel(m_names.arrow);
     arrow.hide();
     arrow.button(m_names.arrowButton).arm({this, &PagedList::forwardbuttonpress});
-    if (!m_names.back.isEmpty())
+    if (!m_names.screenKeepsBack)
         button(m_names.back).arm({this, &PagedList::backbuttonpress});
     listPanel().park();
     restart();
@@ -47,6 +47,8 @@ void PagedList::showArrow() const
     arrow.setVisible(hasNextPage());
     if (hasNextPage())
         arrow.fadeIn();
+    else
+        arrow.button(m_names.arrowButton).passFocusTo(button(m_names.back));
 }
 
 Transition& PagedList::slideIn()

@@ -13,8 +13,10 @@ public:
         QString panel;
         /// The rows' names without their numbers.
         QString rows;
-        /// Empty where the screen keeps the back button, and calls backbuttonpress() itself.
+        /// The back button, which has the keyboard after the last page if the arrow had it.
         QString back;
+        /// Whether the screen arms the back button itself, and calls backbuttonpress() from it.
+        bool screenKeepsBack = false;
         QString arrow = "forward";
         QString arrowButton = "forwardbutton";
         /// The page label, where the list has one.

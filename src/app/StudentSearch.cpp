@@ -146,8 +146,14 @@ void StudentSearch::showRow(int row, const ListReply& found)
 
 void StudentSearch::showArrows(bool back, bool forward) const
 {
-    finder().button("back").setVisible(back);
-    finder().button("forward").setVisible(forward);
+    const Button backButton = finder().button("back");
+    const Button forwardButton = finder().button("forward");
+    backButton.setVisible(back);
+    forwardButton.setVisible(forward);
+    if (!forward)
+        forwardButton.passFocusTo(backButton);
+    if (!back)
+        backButton.passFocusTo(forwardButton);
 }
 
 void StudentSearch::emptyRows()

@@ -275,6 +275,15 @@ void Field::focus() const
     input()->forceActiveFocus();
 }
 
+void Button::passFocusTo(const Button& heir) const
+{
+    // An item that the dimmer covers keeps the focus of its scope, and has the keyboard back when it lifts.
+    if (!quickItem()->hasFocus() || !heir.isVisible())
+        return;
+    QMetaObject::invokeMethod(quickItem(), "passFocusTo",
+                              Q_ARG(QVariant, QVariant::fromValue(heir.quickItem())));
+}
+
 QQuickItem* Field::input() const
 {
     // A field is a frame around its text input, and names that input; a bare input is its own.

@@ -120,6 +120,10 @@ public:
 
     void arm(Step handler) const { on("clicked", std::move(handler)); }
     void disarm() const { arm({}); }
+
+    /// Where the button holds the keyboard, or is to hold it again once the dimmer lifts, hands it to the
+    /// heir if that is shown, marked as it was here: a control that leaves view keeps no keyboard.
+    void passFocusTo(const Button& heir) const;
 };
 
 /// An item with named items in it. A path that is not there is a programming error and ends the program.

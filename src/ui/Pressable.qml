@@ -31,6 +31,18 @@ Item {
         clicked()
     }
 
+    // Gives the keyboard that this control holds, or holds again once the dimmer lifts, to another, marked
+    // as it was here.
+    function passFocusTo(heir) {
+        heir.takeFocus(area.gaveFocus)
+        area.gaveFocus = false
+    }
+
+    function takeFocus(byPress) {
+        area.gaveFocus = byPress
+        forceActiveFocus(byPress ? Qt.MouseFocusReason : Qt.TabFocusReason)
+    }
+
     function place(item, margin) {
         if (!item)
             return

@@ -446,4 +446,85 @@ INSTANTIATE_TEST_SUITE_P(
                    .presses = {"timetable.weekclip2"}}),
     [](const auto& kit) { return kit.param.name; });
 
+/// A slide of a panel that holds a line of the bar's title, how to reach it from the menu of MATHS 10A, and
+/// the press that brings the panel back to where it started.
+struct BarSlide {
+    std::string name;
+    QStringList way;
+    QString press;
+    QString undo;
+    /// The lines of the title that the panel holds.
+    QStringList lines;
+};
+
+void PrintTo(const BarSlide& slide, std::ostream* out)
+{
+    *out << slide.name;
+}
+
+struct BarTitles : ScreenTest, testing::WithParamInterface<BarSlide> {
+    /// The bar left of the title's place, where the back arrow is, and right of it, where the reload button
+    /// is, in each frame of the slide's first 0.9 s: before its end step, which may send a request.
+    std::vector<QImage> edgesThroughSlide()
+    {
+        app.press(GetParam().press);
+        std::vector<QImage> frames;
+        for (int tenths = 1; tenths <= 9; ++tenths) {
+            app.advance(100ms);
+            const QImage shot = app.shot();
+            frames.push_back(shot.copy(0, 0, titleX, barHeight));
+            frames.push_back(shot.copy(displaySize - titleX, 0, titleX, barHeight));
+        }
+        app.settle();
+        return frames;
+    }
+
+    static constexpr int titleX = 88;
+    static constexpr int barHeight = 88;
+};
+
+// The same slide with the panel's title lines hidden draws the same edges.
+TEST_P(BarTitles, StayInTheirPlaceClearOfTheBackArrowAndTheReloadButton)
+{
+    const BarSlide& slide = GetParam();
+    openGroup("MATHS", "10A");
+    for (const QString& press : slide.way)
+        tap(press);
+    const std::vector<QImage> withTitle = edgesThroughSlide();
+
+    tap(slide.undo);
+    for (const QString& line : slide.lines)
+        app.app().display().stage().panel(line).hide();
+    const std::vector<QImage> without = edgesThroughSlide();
+
+    for (std::size_t frame = 0; frame < withTitle.size(); ++frame)
+        EXPECT_TRUE(withTitle.at(frame) == without.at(frame))
+            << (frame % 2 ? "right" : "left") << " edge at " << frame / 2 + 1 << " tenths of a second";
+}
+
+const QStringList toQuizzes{"classmenu.globalrevision", "feedbackoption.quizpad"};
+
+INSTANTIATE_TEST_SUITE_P(, BarTitles,
+                         testing::Values(BarSlide{.name = "LeavingTheGroupMenu",
+                                                  .press = "classmenu.usefulwebsite",
+                                                  .undo = "websiteback",
+                                                  .lines = {"subjectname.subjectname", "classmenu.classy"}},
+                                         BarSlide{.name = "QuizzesOn",
+                                                  .way = toQuizzes,
+                                                  .press = "forward.forwardbutton",
+                                                  .undo = "quizzesback",
+                                                  .lines = {"quizzes.subjecttitle"}},
+                                         BarSlide{.name = "QuizzesBack",
+                                                  .way = toQuizzes + QStringList{"forward.forwardbutton"},
+                                                  .press = "quizzesback",
+                                                  .undo = "forward.forwardbutton",
+                                                  .lines = {"quizzes.subjecttitle"}},
+                                         BarSlide{
+                                             .name = "RevisionCardsOn",
+                                             .way = {"classmenu.classrevision", "revisionmenu.addrevision"},
+                                             .press = "revisionforward.forwardbutton3",
+                                             .undo = "revisionback",
+                                             .lines = {"revisioncardedit.revisionsubject"}}),
+                         [](const auto& slide) { return slide.param.name; });
+
 } // namespace

@@ -1,12 +1,18 @@
+#include "app/AppController.h"
 #include "platform/Items.h"
 #include "support/ScreenTest.h"
 #include "support/Ways.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 
 /// A list of the sample school with a second page, and how to shrink what it holds.
 struct List {
     std::string name;
+    /// Run by the service first, where the sample school fills only one page.
+    std::string sql;
     /// The group whose menu leads to the list; none for the group list's own lists.
     QString subject;
     QString className;
@@ -19,6 +25,7 @@ struct List {
     QString row;
     int size;
     QString arrow;
+    /// The control that pages back.
     QString back;
     /// The items of the list, as a table and the condition that picks them.
     std::string table;
@@ -119,10 +126,12 @@ void PrintTo(const List& list, std::ostream* out)
     *out << list.name;
 }
 
-struct EveryPagedList : ScreenTest, testing::WithParamInterface<List> {
+struct ListTest : ScreenTest, testing::WithParamInterface<List> {
     void SetUp() override
     {
         const List& list = GetParam();
+        if (!list.sql.empty())
+            service.sql(list.sql.c_str());
         if (list.subject.isEmpty())
             signIn();
         else
@@ -133,7 +142,9 @@ struct EveryPagedList : ScreenTest, testing::WithParamInterface<List> {
             tap(press);
         }
     }
+};
 
+struct EveryPagedList : ListTest {
     QString row(int number) const
     {
         const List& list = GetParam();
@@ -264,6 +275,192 @@ TEST_P(EveryPageLabel, ComesWithItsList)
     app.settle();
     EXPECT_TRUE(inView(list.label));
     EXPECT_EQ(app.get(list.label).alpha, 1);
+}
+
+/// The lists that the sample school, or a little more in it, fills beyond one page, besides those above.
+const List moreLists[] = {
+    {.name = "Groups", .way = {}, .arrow = "forward.forwardbutton", .back = "logout.logoutbutton"},
+    {.name = "GapGridSkills",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.globalrevision", "feedbackoption.gapfeedback",
+             "gapanalysis.importantdate1.openforum"},
+     .arrow = "gapanalysisoverview.skillcontrols.skillforward.forwardbutton",
+     .back = "gapanalysisoverview.skillcontrols.skillback"},
+    {.name = "Results",
+     .subject = "PHYSICS",
+     .className = "11B",
+     .way = {"classmenu.globalrevision", "feedbackoption.abcdpad", "waitingmessage.nobutton"},
+     .arrow = "studentforward.studentforwardbutton",
+     .back = "studentback"},
+    {.name = "AddAStudent",
+     .subject = "PHYSICS",
+     .className = "11B",
+     .way = {"classmenu.myrevision", "progresstrackerhome.addstudent", "addastudentregister.findprofile"},
+     .typed = {"addastudentregister.userid", "A"},
+     .arrow = "addastudentregister.forward",
+     .back = "addastudentregister.back"},
+    {.name = "Targets",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = toFirstStudent + QStringList{"record.targets"},
+     .arrow = "forward2.forwardbutton2",
+     .back = "backbutton2.back2"},
+    {.name = "Triumphs",
+     .subject = "TUTOR",
+     .way = toFirstStudent + QStringList{"tutorrecord.tutortriumph"},
+     .arrow = "forward2.forwardbutton2",
+     .back = "backtriumph"},
+    {.name = "StudentOverview",
+     .sql = "WITH RECURSIVE options(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM options WHERE n < 15) "
+            "INSERT INTO enrolments (student, subject, class) SELECT student, 'OPTION' || n, '10Z' "
+            "FROM enrolments, options WHERE subject = 'TUTOR'",
+     .subject = "TUTOR",
+     .way = {"classmenu.cadrel", "cadreltutor.pupil1.gotostudent"},
+     .arrow = "forward.forwardbutton",
+     .back = "poback"},
+    {.name = "ClassOverview",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.classoverview"},
+     .arrow = "forwardpo.forwardbutton",
+     .back = "poback2"},
+    {.name = "TutorGroupOverview",
+     .subject = "TUTOR",
+     .way = {"classmenu.classoverview"},
+     .arrow = "forwardpo.forwardbutton",
+     .back = "poback3"},
+    {.name = "GapAnalyses",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.globalrevision", "feedbackoption.gapfeedback"},
+     .arrow = "forward.forwardbutton",
+     .back = "dateback"},
+    {.name = "RevisionCards",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.classrevision", "revisionmenu.addrevision"},
+     .arrow = "revisionforward.forwardbutton3",
+     .back = "revisionback"},
+    {.name = "MindMaps",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.classrevision", "revisionmenu.addmindmap"},
+     .arrow = "revisionforward.forwardbutton3",
+     .back = "revisionback"},
+    {.name = "QuizQuestions",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.globalrevision", "feedbackoption.quizpad", "quizzes.importantwebsite1.editsubject"},
+     .arrow = "forward.forwardbutton",
+     .back = "quizquestionsback"},
+    {.name = "SkillsTests",
+     .sql = "INSERT INTO assessments (kind, owner, centre, subject, class, title) "
+            "SELECT kind, owner, centre, subject, class, title FROM assessments, "
+            "(SELECT 1 UNION SELECT 2 UNION SELECT 3) WHERE kind = 'skills test' AND class = '10A'",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.globalrevision", "feedbackoption.skillsfeedback"},
+     .arrow = "forward.forwardbutton",
+     .back = "skillstestback"},
+    {.name = "ForumAnswers",
+     .subject = "MATHS",
+     .className = "10A",
+     .way = {"classmenu.globalrevision", "feedbackoption.forumfeedback",
+             "forumcard.importantdate1.openforum"},
+     .arrow = "studentforward.studentforwardbutton",
+     .back = "studentback"},
+    {.name = "HouseFeed",
+     .subject = "TUTOR",
+     .way = {"classmenu.housefeed"},
+     .arrow = "forward.forwardbutton",
+     .back = "feedback"},
+};
+
+const std::vector<List> everyList = [] {
+    std::vector<List> all(std::begin(lists), std::end(lists));
+    all.insert(all.end(), std::begin(moreLists), std::end(moreLists));
+    return all;
+}();
+
+struct EveryPagedListByKeyboard : ListTest {
+    QQuickItem* control(const QString& path)
+    {
+        QQuickItem* const found = findItem(app.app().display().stage().quickItem(), path);
+        if (!found)
+            throw Driver::Error(path + " is not there");
+        return found;
+    }
+    QQuickItem* holder() { return app.app().display().window().activeFocusItem(); }
+    static std::string nameOf(const QQuickItem* item)
+    {
+        for (; item; item = item->parentItem()) {
+            if (!item->objectName().isEmpty())
+                return item->objectName().toStdString();
+        }
+        return "nothing";
+    }
+    /// Tabs round the screen until the control has the keyboard.
+    void tabTo(const QString& path)
+    {
+        for (int tabs = 0; holder() != control(path); ++tabs) {
+            ASSERT_LT(tabs, 200) << "Tab never reaches " << path.toStdString();
+            app.key(Qt::Key_Tab);
+        }
+    }
+    /// Whether the keyboard is on the control, in view and with its ring.
+    testing::AssertionResult hasTheKeyboard(const QString& path)
+    {
+        QQuickItem* const item = holder();
+        if (item != control(path))
+            return testing::AssertionFailure() << "the keyboard is on " << nameOf(item);
+        if (!inView(path))
+            return testing::AssertionFailure() << "out of view";
+        if (!item->property("visualFocus").toBool())
+            return testing::AssertionFailure() << "with no ring";
+        return testing::AssertionSuccess();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryPagedListByKeyboard, testing::ValuesIn(everyList),
+                         [](const auto& run) { return run.param.name; });
+
+TEST_P(EveryPagedListByKeyboard, LeavesTheKeyboardOnAControlInViewAfterEachPage)
+{
+    const List& list = GetParam();
+    ASSERT_TRUE(inView(list.arrow));
+    tabTo(list.arrow);
+
+    int page = 1;
+    do {
+        ASSERT_LT(page, 10);
+        app.key(Qt::Key_Space);
+        app.settle();
+        ++page;
+        EXPECT_TRUE(hasTheKeyboard(inView(list.arrow) ? list.arrow : list.back)) << "on page " << page;
+    } while (inView(list.arrow));
+
+    app.key(Qt::Key_Tab);
+    app.key(Qt::Key_Backtab);
+    EXPECT_TRUE(hasTheKeyboard(list.back)) << "Tab goes on from the control";
+
+    for (; page > 1; --page) {
+        app.key(Qt::Key_Space);
+        app.settle();
+        EXPECT_TRUE(hasTheKeyboard(inView(list.back) ? list.back : list.arrow))
+            << "back on page " << page - 1;
+    }
+}
+
+TEST_P(EveryPagedListByKeyboard, APressOnToTheLastPageLeavesTheFocusUnmarked)
+{
+    const List& list = GetParam();
+    for (int page = 1; inView(list.arrow); ++page) {
+        ASSERT_LT(page, 10);
+        tap(list.arrow);
+    }
+    EXPECT_EQ(holder(), control(list.back)) << "the focus is on " << nameOf(holder());
+    EXPECT_FALSE(holder()->property("visualFocus").toBool());
 }
 
 } // namespace

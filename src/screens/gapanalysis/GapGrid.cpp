@@ -192,8 +192,14 @@ void GapGrid::showSkillControls() const
 {
     const Panel skillcontrols = grid().panel("skillcontrols");
     skillcontrols.setVisible(!m_skills.isOnFirstPage() || m_skills.hasNextPage());
-    skillcontrols.panel("skillback").setVisible(!m_skills.isOnFirstPage());
+    const Button back = skillcontrols.button("skillback");
+    const Button forward = skillcontrols.button("skillforward.forwardbutton");
+    back.setVisible(!m_skills.isOnFirstPage());
     skillcontrols.panel("skillforward").setVisible(m_skills.hasNextPage());
+    if (!m_skills.hasNextPage())
+        forward.passFocusTo(back);
+    if (m_skills.isOnFirstPage())
+        back.passFocusTo(forward);
     grid().set("firstSkill", m_skills.itemNumber(1));
     grid().set("lastSkill", std::min(m_skills.itemNumber(columns), m_skills.total()));
 }

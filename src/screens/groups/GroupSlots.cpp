@@ -72,6 +72,8 @@ void GroupSlots::onLoginCompletesubtotal(const QString& subjecttotal)
     panel("logout").show();
     panel("logout").setPicture(isOnFirstPage() ? 1 : 2);
     panel("forward").setVisible(m_pager.hasNextPage());
+    if (!m_pager.hasNextPage())
+        button("forward.forwardbutton").passFocusTo(button("logout.logoutbutton"));
 
     showGroups();
     buttonremoval();

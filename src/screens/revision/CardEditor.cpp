@@ -14,6 +14,8 @@ CardEditor::CardEditor(AppController& app)
     : Presenter(app), m_list(app, rows,
                              {.panel = "revisioncardedit",
                               .rows = "revisioncard",
+                              .back = "revisionback",
+                              .screenKeepsBack = true,
                               .arrow = "revisionforward",
                               .arrowButton = "forwardbutton3",
                               .label = pageLabel})

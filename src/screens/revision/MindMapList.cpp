@@ -25,6 +25,8 @@ MindMapList::MindMapList(AppController& app)
     : Presenter(app), m_list(app, tiles,
                              {.panel = "mindmapedit",
                               .rows = "mindmap",
+                              .back = "revisionback",
+                              .screenKeepsBack = true,
                               .arrow = "revisionforward",
                               .arrowButton = "forwardbutton3"})
 {

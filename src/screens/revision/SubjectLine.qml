@@ -3,6 +3,8 @@ import Ui
 
 // A panel's subtitle in the top bar: the subject, and what the panel shows.
 BarSubtitle {
+    id: line
+
     // Empty for the tutor group, as on the menu.
     property string className
     property string detail
@@ -11,8 +13,8 @@ BarSubtitle {
     width: Math.min(implicitWidth, Theme.dialogWidth)
 
     BarSubtitle {
-        x: parent.width + Theme.tinyGap
+        x: line.width + Theme.tinyGap
         y: 0
-        text: (parent.className ? parent.className + " " : "") + parent.detail
+        text: (line.className ? line.className + " " : "") + line.detail
     }
 }
