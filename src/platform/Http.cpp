@@ -71,8 +71,7 @@ int beforeSend(void* userdata, char*, char*, int, int)
 }
 
 /// The length that the reply's head gives, -1 for none, or nothing when a field gives one that is not decimal
-/// digits alone within 64 bits, or two fields give different ones. The library reads "1e1" as 1 and "0xa" as
-/// 0.
+/// digits alone within 64 bits (the library reads "1e1" as 1), or two fields give different ones.
 std::optional<curl_off_t> announcedLength(CURL* handle)
 {
     curl_off_t length = -1;
@@ -150,10 +149,10 @@ size_t takeReply(char* data, size_t size, size_t count, void* userdata)
     if (bytes.size() > Http::largestReply - exchange.received)
         return 0;
     exchange.received += bytes.size();
-    if (exchange.gzip && !exchange.gzip->read(bytes, exchange.reply, Http::largestReply))
-        return 0;
     if (!exchange.gzip)
         exchange.reply.append(bytes);
+    else if (!exchange.gzip->read(bytes, exchange.reply, Http::largestReply))
+        return 0;
     return size_t(bytes.size());
 }
 
