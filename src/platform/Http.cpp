@@ -1,5 +1,7 @@
 #include "platform/Http.h"
 
+#include "platform/GzipReader.h"
+
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QPointer>
@@ -37,9 +39,16 @@ struct Exchange {
     QByteArray body;
     qsizetype bodySent = 0;
     qsizetype headSize = 0;
+    bool hasHead = false;
+    qsizetype received = 0;
+    std::unique_ptr<GzipReader> gzip;
     QByteArray reply;
     int sends = 0;
     Http::Completion completion;
+
+    /// Whether the reply came whole: a success's head ended and, where it came compressed, its stream ended
+    /// with its body. The library takes a reply cut inside its head for an empty one.
+    bool isWhole() const { return hasHead && (!gzip || gzip->hasEnded()); }
 };
 
 /// Gives the body once, with no way back: a request that would have to be sent again fails instead.
@@ -61,33 +70,45 @@ int beforeSend(void* userdata, char*, char*, int, int)
     return ++exchange.sends == 1 ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
 }
 
-/// Whether every length that the reply's head gives is the same.
-bool hasOneLength(CURL* handle)
+/// The length that the reply's head gives, -1 for none, or nothing when a field gives one that is not decimal
+/// digits alone within 64 bits (the library reads "1e1" as 1), or two fields give different ones.
+std::optional<curl_off_t> announcedLength(CURL* handle)
 {
+    curl_off_t length = -1;
     curl_header* header = nullptr;
-    if (curl_easy_header(handle, "Content-Length", 0, CURLH_HEADER, -1, &header) != CURLHE_OK)
-        return true;
-    const QByteArray first = QByteArray(header->value).trimmed();
-    const size_t amount = header->amount;
-    for (size_t index = 1; index < amount; ++index) {
-        if (curl_easy_header(handle, "Content-Length", index, CURLH_HEADER, -1, &header) != CURLHE_OK ||
-            QByteArray(header->value).trimmed() != first)
-            return false;
+    for (size_t index = 0;
+         curl_easy_header(handle, "Content-Length", index, CURLH_HEADER, -1, &header) == CURLHE_OK; ++index) {
+        const QByteArray value = QByteArray(header->value).trimmed();
+        bool isNumber = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](char digit) {
+            return digit >= '0' && digit <= '9';
+        });
+        const curl_off_t number = isNumber ? value.toLongLong(&isNumber) : -1;
+        if (!isNumber || (length >= 0 && number != length))
+            return std::nullopt;
+        length = number;
     }
-    return true;
+    return length;
 }
 
-bool isEncoded(CURL* handle)
+/// The codings that the fields of a name list, in lower case, less `identity`.
+QByteArrayList codings(CURL* handle, const char* name)
 {
+    QByteArrayList found;
     curl_header* header = nullptr;
-    return curl_easy_header(handle, "Content-Encoding", 0, CURLH_HEADER, -1, &header) == CURLHE_OK &&
-           QByteArray(header->value).trimmed().toLower() != "identity";
+    for (size_t index = 0; curl_easy_header(handle, name, index, CURLH_HEADER, -1, &header) == CURLHE_OK;
+         ++index) {
+        for (const QByteArray& coding : QByteArray(header->value).split(',')) {
+            if (const QByteArray word = coding.trimmed().toLower(); !word.isEmpty() && word != "identity")
+                found += word;
+        }
+    }
+    return found;
 }
 
 /// Refuses a head that passes its limit, or a line of it with a carriage return inside, which would hide
 /// where its fields end. At the end of each head, goes on past an interim answer, and gives up at once on an
-/// answer that is not a success or whose length passes the limit. Returning less than it was given ends the
-/// transfer.
+/// answer that is not a success, whose length is no plain number or passes the limit, or that comes in a
+/// coding that was not asked for. Returning less than it was given ends the transfer.
 size_t takeHeader(char* line, size_t size, size_t count, void* userdata)
 {
     auto& exchange = *static_cast<Exchange*>(userdata);
@@ -98,31 +119,41 @@ size_t takeHeader(char* line, size_t size, size_t count, void* userdata)
         text = text.endsWith(end) ? text.chopped(1) : text;
     if (exchange.headSize > largestHead || text.contains('\r'))
         return 0;
-    if (!text.isEmpty())
+    if (!text.isEmpty() || exchange.hasHead) // A field, or the end of the trailers.
         return length;
     CURL* handle = exchange.handle;
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     if (status / 100 == 1 && status != 101) // Interim: the real answer follows. 101 was never asked for.
         return length;
-    if (status / 100 != 2 || !hasOneLength(handle))
+    const std::optional<curl_off_t> announced = announcedLength(handle);
+    // Only chunks frame a body, and only gzip was asked for.
+    const QByteArrayList transfer = codings(handle, "Transfer-Encoding");
+    const QByteArrayList content = codings(handle, "Content-Encoding");
+    const bool isGzip = content == QByteArrayList{"gzip"} || content == QByteArrayList{"x-gzip"};
+    if (status / 100 != 2 || !announced || *announced > Http::largestReply ||
+        !(transfer.isEmpty() || transfer == QByteArrayList{"chunked"}) || !(content.isEmpty() || isGzip))
         return 0;
-    curl_off_t announced = -1;
-    curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-    if (announced > Http::largestReply && !isEncoded(handle))
-        return 0;
+    if (isGzip)
+        exchange.gzip = std::make_unique<GzipReader>();
+    exchange.hasHead = true;
     return length;
 }
 
-/// Keeps the decoded body, up to the limit.
+/// Keeps the body, unpacked where it comes compressed: both what was sent and what it unpacks to are held to
+/// the limit.
 size_t takeReply(char* data, size_t size, size_t count, void* userdata)
 {
     auto& exchange = *static_cast<Exchange*>(userdata);
-    const auto length = qsizetype(size * count);
-    if (length > Http::largestReply - exchange.reply.size())
+    const QByteArrayView bytes(data, qsizetype(size * count));
+    if (bytes.size() > Http::largestReply - exchange.received)
         return 0;
-    exchange.reply.append(data, length);
-    return size_t(length);
+    exchange.received += bytes.size();
+    if (!exchange.gzip)
+        exchange.reply.append(bytes);
+    else if (!exchange.gzip->read(bytes, exchange.reply, Http::largestReply))
+        return 0;
+    return size_t(bytes.size());
 }
 
 /// The proxy that the environment names for HTTPS. `http_proxy` counts too, as it always has for this app.
@@ -224,7 +255,10 @@ private:
         }
         set(CURLOPT_PROXY, proxy.constData()); // Copied by the library; empty means none.
         set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-        set(CURLOPT_ACCEPT_ENCODING, ""); // Whatever the library can decode.
+        // Gzip alone, unpacked here, where the end of its stream is checked; the library's own decoders take
+        // a stream cut short.
+        set(CURLOPT_ACCEPT_ENCODING, "gzip");
+        set(CURLOPT_HTTP_CONTENT_DECODING, 0L);
         set(CURLOPT_USERAGENT, m_userAgent.constData());
         // HTTP/1.1 on kept connections: this library resumes no TLS session after an HTTP/2 connection,
         // and so a new connection, as one after a pause, would cost a full handshake.
@@ -315,10 +349,11 @@ private:
             if (message->msg != CURLMSG_DONE)
                 continue;
             CURL* handle = message->easy_handle;
-            const bool isSuccess = message->data.result == CURLE_OK;
+            const bool isDone = message->data.result == CURLE_OK;
             curl_multi_remove_handle(m_multi, handle);
             if (auto node = m_exchanges.extract(handle)) {
                 Exchange& exchange = *node.mapped();
+                const bool isSuccess = isDone && exchange.isWhole();
                 ended.emplace_back(std::move(exchange.completion),
                                    isSuccess ? std::optional(std::move(exchange.reply)) : std::nullopt);
             }

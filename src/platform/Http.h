@@ -10,7 +10,9 @@
 #include <optional>
 
 /// Sends each request exactly once, with no cookie, cache, redirect or time-out, on connections that it keeps
-/// open between requests, and takes in each reply on the app's thread as it arrives.
+/// open between requests, and takes in each reply on the app's thread as it arrives. It takes a reply only
+/// whole: a success whose head ended, whose length is plain digits, and whose body, asked for in gzip alone,
+/// ends exactly where its gzip stream does, the stream's checks right.
 ///
 /// Names are looked up off the app's thread, both address families are tried side by side, and the proxies
 /// that the environment names (`https_proxy`, `http_proxy`, `ALL_PROXY`, `no_proxy`) are used, except for
@@ -22,11 +24,11 @@ public:
     /// once.
     using Completion = Callback<const std::optional<QByteArray>&>;
 
-    /// The most that a reply may hold once decoded; a larger one fails as a dropped connection does, as soon
-    /// as its length says so or its body passes it. The local service stores no value of more than 4096
-    /// bytes, no writing of more than 128 KiB, and each gap analysis from one save of at most 8 MB, so its
-    /// largest reply, a page of the gap grid, is at most 27.5 MB. A stored mind-map picture is at most what
-    /// its upload holds, 8 MB.
+    /// The most that a reply may hold, both as sent and once unpacked; a larger one fails as a dropped
+    /// connection does, as soon as its length says so or its body passes it. The local service stores no
+    /// value of more than 4096 bytes, no writing of more than 128 KiB, and each gap analysis from one save of
+    /// at most 8 MB, so its largest reply, a page of the gap grid, is at most 27.5 MB. A stored mind-map
+    /// picture is at most what its upload holds, 8 MB.
     static constexpr qsizetype largestReply = qsizetype(32) << 20;
 
     /// Whether the address is HTTPS, or plain HTTP that stays on this machine. No other is ever contacted.

@@ -2,13 +2,17 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#define ZLIB_CONST // Before the server library brings zlib in.
 #include <httplib.h>
+#include <zlib.h>
 
 namespace {
 
@@ -24,9 +28,25 @@ Answer answerTo(Http& http, const QUrl& address, bool isPost = true)
     return outcome.value_or(std::nullopt);
 }
 
-/// A server that does one raw thing with each request.
+/// A certificate of its own for 127.0.0.1, and its key, made for one test.
+struct Certificate {
+    Certificate()
+    {
+        QProcess openssl;
+        openssl.start("openssl",
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=test",
+                       "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", file});
+        EXPECT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0);
+    }
+
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("certificate.pem");
+    const QString key = folder.filePath("key.pem");
+};
+
+/// A server that does one raw thing with each request, in the clear or, given a certificate, over TLS.
 struct RawServer : QTcpServer {
-    explicit RawServer(std::function<void(QTcpSocket&)> respond)
+    explicit RawServer(std::function<void(QTcpSocket&)> respond, const Certificate* tls = nullptr) : tls(tls)
     {
         listen(QHostAddress::LocalHost);
         connect(this, &QTcpServer::newConnection, [this, respond] {
@@ -44,8 +64,25 @@ struct RawServer : QTcpServer {
         });
     }
 
-    QUrl address() const { return QUrl(QString("http://127.0.0.1:%1/script").arg(serverPort())); }
+    void incomingConnection(qintptr descriptor) override
+    {
+        if (!tls)
+            return QTcpServer::incomingConnection(descriptor);
+        // Its close is TLS's own close_notify.
+        auto* socket = new QSslSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        socket->setLocalCertificate(tls->file);
+        socket->setPrivateKey(tls->key);
+        socket->startServerEncryption();
+        addPendingConnection(socket);
+    }
 
+    QUrl address() const
+    {
+        return QUrl(QString("%1://127.0.0.1:%2/script").arg(tls ? "https" : "http").arg(serverPort()));
+    }
+
+    const Certificate* tls;
     int connections = 0;
     int requests = 0;
     qint64 received = 0;
@@ -58,10 +95,27 @@ void answerAndKeepOpen(QTcpSocket& socket)
     socket.write("HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\nsuccess=true");
 }
 
-/// The body compressed, as "Content-Encoding: deflate" carries it.
-QByteArray deflated(const QByteArray& body)
+/// The body compressed, as "Content-Encoding: gzip" carries it.
+QByteArray gzipped(const QByteArray& body)
 {
-    return qCompress(body).sliced(4); // Less the length that Qt puts first.
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    QByteArray packed(qsizetype(deflateBound(&stream, uLong(body.size()))), 0);
+    stream.next_in = reinterpret_cast<const Bytef*>(body.constData());
+    stream.avail_in = uInt(body.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = uInt(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.truncate(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return packed;
+}
+
+/// A whole reply: its status line, the fields given, its length and its body.
+QByteArray replyWith(const QByteArray& fields, const QByteArray& body)
+{
+    return "HTTP/1.1 200 OK\r\n" + fields + "Content-Length: " + QByteArray::number(body.size()) +
+           "\r\n\r\n" + body;
 }
 
 TEST(Http, SendsOnceWhenTheConnectionDrops)
@@ -79,36 +133,87 @@ TEST(Http, FailsOnErrorsRedirectsAndBodiesCutShort)
 {
     const QByteArray manyHeaders = "HTTP/1.1 200 OK\r\n" + QByteArray("X: 1\r\n").repeated(20'000) +
                                    "Content-Length: 12\r\n\r\nsuccess=true";
-    for (
-        const QByteArray& answer : QByteArrayList{
-            "HTTP/1.1 500 No\r\nContent-Length: 0\r\n\r\n",
-            "HTTP/1.1 302 Found\r\nLocation: /other\r\nContent-Length: 0\r\n\r\n",
-            "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nsuccess=true",
-            "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nsucce",
-            "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nz\r\n",
-            "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", "garbage\r\n\r\n",
-            "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0xc\r\nsuccess=true\r\n0\r\n\r\n",
-            "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n+c\r\nsuccess=true\r\n0\r\n\r\n",
-            "HTTP/1.1 101 Switching Protocols\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\nsuccess=true",
-            "HTTP/1.1 200 OK\rContent-Length: 12\r\n\r\nsuccess=true",
-            "HTTP/1.1 200 OK\r\nContent-Length: 12\rX: 1\r\n\r\nsuccess=true", manyHeaders}) {
+    // Heads that the close cuts short, whatever their status.
+    const QByteArrayList cutHeads{"HTTP/1.1 500 Internal Server Error\r\n",
+                                  "HTTP/1.1 302 Found\r\nLocation: /x\r\n", "HTTP/1.1 200 OK\r\nContent-Le"};
+    QByteArrayList answers{
+        "HTTP/1.1 500 No\r\nContent-Length: 0\r\n\r\n",
+        "HTTP/1.1 302 Found\r\nLocation: /other\r\nContent-Length: 0\r\n\r\n",
+        "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nsuccess=true",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nsucce",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nz\r\n",
+        "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab",
+        "garbage\r\n\r\n",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0xc\r\nsuccess=true\r\n0\r\n\r\n",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n+c\r\nsuccess=true\r\n0\r\n\r\n",
+        "HTTP/1.1 101 Switching Protocols\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\nsuccess=true",
+        "HTTP/1.1 200 OK\rContent-Length: 12\r\n\r\nsuccess=true",
+        "HTTP/1.1 200 OK\r\nContent-Length: 12\rX: 1\r\n\r\nsuccess=true",
+        manyHeaders};
+    answers += cutHeads;
+    // A length is decimal digits alone, within 64 bits.
+    for (const char* length : {"1e1", "0xa", "+14", "14abc", "14, 14", "", "99999999999999999999"})
+        answers += "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray(length) + "\r\n\r\nsuccess=true&x=1";
+    // A compressed body is taken only when its stream ends where the body does, its checks right, and only
+    // in the one coding that was asked for.
+    const QByteArray packed = gzipped("success=777777");
+    const QByteArray deflated = qCompress(QByteArray("success=777777")).sliced(4);
+    QByteArray wrongCheck = packed;
+    wrongCheck[wrongCheck.size() - 8] ^= 1;
+    const QByteArray zstd("\x28\xb5\x2f\xfd\x04\x68\x71\x00\x00success=777777\xdf\x6f\x05\x6b", 27);
+    const QByteArray brotli("\x1f\x0d\x00\xf8\xa5\x6e\x7a\xaa\x90\x49\x0a\x81\x0c\x1c", 14);
+    answers += {replyWith("Content-Encoding: gzip\r\n", packed.chopped(8)),
+                replyWith("Content-Encoding: gzip\r\n", packed.chopped(1)),
+                replyWith("Content-Encoding: gzip\r\n", packed + "x"),
+                replyWith("Content-Encoding: gzip\r\n", packed + packed),
+                replyWith("Content-Encoding: gzip\r\n", wrongCheck),
+                replyWith("Content-Encoding: gzip\r\n", ""),
+                replyWith("Content-Encoding: gzip\r\n", "success=777777"),
+                replyWith("Content-Encoding: gzip, gzip\r\n", gzipped(packed)),
+                replyWith("Content-Encoding: deflate\r\n", deflated),
+                replyWith("Content-Encoding: zstd\r\n", zstd),
+                replyWith("Content-Encoding: br\r\n", brotli),
+                "HTTP/1.1 200 OK\r\nTransfer-Encoding: deflate, chunked\r\n\r\n" +
+                    QByteArray::number(deflated.size(), 16) + "\r\n" + deflated + "\r\n0\r\n\r\n"};
+    for (const QByteArray& answer : answers) {
         RawServer server([&answer](QTcpSocket& socket) {
             socket.write(answer);
             socket.disconnectFromHost();
         });
         Http http;
-        EXPECT_FALSE(answerTo(http, server.address())) << answer.first(80).data();
+        EXPECT_FALSE(answerTo(http, server.address())) << answer.left(90).toPercentEncoding(" :/,;=+").data();
         EXPECT_EQ(server.requests, 1);
     }
+
+    const Certificate certificate;
+    qputenv("SSL_CERT_FILE", certificate.file.toLocal8Bit());
+    for (const QByteArray& answer : cutHeads) {
+        RawServer server(
+            [&answer](QTcpSocket& socket) {
+                socket.write(answer);
+                socket.disconnectFromHost();
+            },
+            &certificate);
+        Http http;
+        EXPECT_FALSE(answerTo(http, server.address())) << "over TLS: " << answer.data();
+    }
+    qunsetenv("SSL_CERT_FILE");
 }
 
-/// Answers with `bytes` of the body's digits as fast as they are taken, and counts what was taken.
+/// Answers with `bytes` of the body's digits as fast as they are taken, and counts what was taken. Given the
+/// opening of a gzip stream, the digits follow it as they would follow a gzip comment that never ends.
 struct StreamingServer : RawServer {
-    StreamingServer(bool announcesLength, qint64 bytes)
-        : RawServer([this, announcesLength, bytes](QTcpSocket& socket) {
-              socket.write(announcesLength ? "HTTP/1.1 200 OK\r\nContent-Length: " +
-                                                 QByteArray::number(bytes) + "\r\n\r\n"
-                                           : "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+    StreamingServer(bool announcesLength, qint64 bytes, const QByteArray& gzipOpening = {})
+        : RawServer([this, announcesLength, bytes, gzipOpening](QTcpSocket& socket) {
+              socket.write("HTTP/1.1 200 OK\r\n" +
+                           (gzipOpening.isEmpty() ? QByteArray() : "Content-Encoding: gzip\r\n") +
+                           (announcesLength ? "Content-Length: " + QByteArray::number(bytes) + "\r\n\r\n"
+                                            : "Transfer-Encoding: chunked\r\n\r\n"));
+              sent = gzipOpening.size();
+              if (sent > 0)
+                  socket.write(announcesLength
+                                   ? gzipOpening
+                                   : QByteArray::number(sent, 16) + "\r\n" + gzipOpening + "\r\n");
               connect(&socket, &QTcpSocket::bytesWritten,
                       [this, &socket, announcesLength, bytes](qint64 count) {
                           taken += count;
@@ -154,13 +259,21 @@ TEST(Http, StopsReadingAReplyAsSoonAsItPassesTheLimit)
         EXPECT_EQ(answerTo(http, server.address()).value_or("").size(), limit) << announcesLength;
     }
 
+    // Counted as sent too, for a compressed reply that never ends (a gzip comment with no end), and given up
+    // at once for a length past the limit, though compressed.
+    const QByteArray endlessComment("\x1f\x8b\x08\x10\0\0\0\0\0\x03", 10);
+    for (const bool announcesLength : {true, false}) {
+        StreamingServer server(announcesLength, 3 * limit, endlessComment);
+        Http http;
+        EXPECT_FALSE(answerTo(http, server.address()));
+        QTest::qWait(50);
+        EXPECT_LT(server.taken, announcesLength ? limit / 4 : limit + limit / 4) << announcesLength;
+    }
+
     // Counted as decoded: a small compressed reply may stand for a large one.
     for (const qsizetype size : {limit, limit + 1}) {
-        const QByteArray compressed = deflated(QByteArray(size, '7'));
-        RawServer server([&compressed](QTcpSocket& socket) {
-            socket.write("HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: " +
-                         QByteArray::number(compressed.size()) + "\r\n\r\n" + compressed);
-        });
+        const QByteArray answer = replyWith("Content-Encoding: gzip\r\n", gzipped(QByteArray(size, '7')));
+        RawServer server([&answer](QTcpSocket& socket) { socket.write(answer); });
         Http http;
         EXPECT_EQ(answerTo(http, server.address()).value_or("").size(), size > limit ? 0 : limit) << size;
     }
@@ -182,12 +295,13 @@ TEST(Http, ReadsEveryFormOfBody)
         EXPECT_EQ(answerTo(http, server.address()), "success=true") << answer;
     }
 
-    const QByteArray compressed = deflated("success=true");
+    const QByteArray compressed = gzipped("success=true");
     const QByteArray longExtension = "c;x=" + QByteArray(100'000, 'x');
     for (const QByteArray& answer :
-         {"HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: " +
-              QByteArray::number(compressed.size()) + "\r\n\r\n" + compressed,
-          "HTTP/1.1 200 OK\r\nTransfer-Encoding: deflate, chunked\r\n\r\n" +
+         {replyWith("Content-Encoding: gzip\r\n", compressed),
+          replyWith("Content-Encoding: X-Gzip\r\n", compressed),
+          replyWith("Content-Encoding: identity\r\n", "success=true"),
+          "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n" +
               QByteArray::number(compressed.size(), 16) + "\r\n" + compressed + "\r\n0\r\n\r\n",
           "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + longExtension +
               "\r\nsuccess=true\r\n0\r\n\r\n"}) {
@@ -201,7 +315,7 @@ TEST(Http, ReadsEveryFormOfBody)
                 });
             });
             Http http;
-            EXPECT_EQ(answerTo(http, server.address()), "success=true") << answer.first(80).data() << cut;
+            EXPECT_EQ(answerTo(http, server.address()), "success=true") << answer.left(80).data() << cut;
         }
     }
 }
@@ -253,7 +367,7 @@ TEST(Http, SaysWhoItIsAsksForCompressionAndSendsABodyAtOnce)
     EXPECT_LT(clock.elapsed(), 1000); // The library waits that long for a "100 Continue" it asked for.
     EXPECT_TRUE(server.head.contains("\r\nUser-Agent: " + QCoreApplication::applicationName().toUtf8()))
         << server.head.data();
-    EXPECT_TRUE(server.head.contains("\r\nAccept-Encoding: ")) << server.head.data();
+    EXPECT_TRUE(server.head.contains("\r\nAccept-Encoding: gzip\r\n")) << server.head.data();
     EXPECT_FALSE(server.head.contains("\r\nExpect:")) << server.head.data();
 }
 
@@ -316,22 +430,6 @@ TEST(Http, PlainHttpStaysOnThisMachine)
     Http http;
     EXPECT_FALSE(answerTo(http, QUrl::fromLocalFile("/etc/passwd"), false));
 }
-
-/// A certificate of its own for 127.0.0.1, and its key, made for one test.
-struct Certificate {
-    Certificate()
-    {
-        QProcess openssl;
-        openssl.start("openssl",
-                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=test",
-                       "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", file});
-        EXPECT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0);
-    }
-
-    const QTemporaryDir folder;
-    const QString file = folder.filePath("certificate.pem");
-    const QString key = folder.filePath("key.pem");
-};
 
 TEST(Http, HttpsNeedsATrustedCertificateOfTheRightName)
 {
