@@ -79,12 +79,13 @@ double cpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-double residentMegabytes()
+/// What this process holds in memory now, or with "VmHWM:" the most that it has held.
+double residentMegabytes(const std::string& field = "VmRSS:")
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:"))
-            return std::stod(line.substr(6)) / 1024;
+        if (line.starts_with(field))
+            return std::stod(line.substr(field.size())) / 1024;
     }
     return 0;
 }
@@ -360,16 +361,6 @@ double longestBlockWhileStarting(Http& http, const QUrl& address, int count)
     return longest;
 }
 
-double peakMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:"))
-            return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
-
 /// The longest block of the app's thread while that many requests start at once over TLS, each on a new
 /// connection: the median of some bursts, after one request that has loaded what a first connection loads, as the
 /// sign-in has. Also the memory that the first burst added at its peak.
@@ -379,11 +370,12 @@ int measureTlsBurst(int count)
     Http http;
     longestBlockWhileStarting(http, server.address(), 1);
     const double before = residentMegabytes();
+    std::ofstream("/proc/self/clear_refs") << "5"; // The peak starts again from what is held now.
     std::vector<double> blocks;
     for (int burst = 0; burst < tlsBursts; ++burst) {
         blocks.push_back(longestBlockWhileStarting(http, server.address(), count));
         if (burst == 0)
-            std::cout << "memory " << peakMegabytes() - before << std::endl;
+            std::cout << "memory " << residentMegabytes("VmHWM:") - before << std::endl;
     }
     std::cout << "block " << median(blocks) << std::endl;
     std::cout << "worst " << largest(blocks) << std::endl;
