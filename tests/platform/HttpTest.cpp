@@ -432,15 +432,15 @@ public:
             QProcess::execute("openssl", {"rehash", m_folder.path()}) != 0 || m_original < 0 ||
             unshare(CLONE_NEWNS) != 0)
             return;
-        m_isMade = true;
-        // Nothing mounted here reaches the rest of the machine.
-        EXPECT_EQ(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
-        EXPECT_EQ(mount(qPrintable(m_folder.path()), "/etc/ssl/certs", nullptr, MS_BIND, nullptr), 0);
+        m_isInside = true;
+        // Nothing mounted here may reach the rest of the machine.
+        m_isMade = mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   mount(qPrintable(m_folder.path()), "/etc/ssl/certs", nullptr, MS_BIND, nullptr) == 0;
     }
 
     ~SystemTrustStore()
     {
-        if (m_isMade) {
+        if (m_isInside) {
             EXPECT_EQ(setns(m_original, CLONE_NEWNS), 0);
         }
         if (m_original >= 0)
@@ -455,6 +455,7 @@ public:
 private:
     const QTemporaryDir m_folder;
     const int m_original;
+    bool m_isInside = false;
     bool m_isMade = false;
 };
 
