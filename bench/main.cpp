@@ -6,9 +6,11 @@
 
 #include "app/AppController.h"
 #include "service/Form.h"
+#include "platform/Http.h"
 #include "platform/Process.h"
 #include "screens/Screens.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickItem>
@@ -42,6 +44,7 @@ constexpr int strokes = 2000;
 constexpr int moreTours = 50;
 constexpr int measuredTours = 3;
 constexpr auto usageTime = 10s;
+constexpr int tlsBursts = 7;
 
 Instant now()
 {
@@ -76,12 +79,13 @@ double cpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-double residentMegabytes()
+/// What this process holds in memory now, or with "VmHWM:" the most that it has held.
+double residentMegabytes(const std::string& field = "VmRSS:")
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:"))
-            return std::stod(line.substr(6)) / 1024;
+        if (line.starts_with(field))
+            return std::stod(line.substr(field.size())) / 1024;
     }
     return 0;
 }
@@ -164,11 +168,13 @@ struct Figure {
 
 void print(const std::vector<Figure>& figures)
 {
+    const int width = int(std::ranges::max(figures, {}, [](const Figure& figure) { return figure.name.size(); })
+                              .name.size());
     std::cout << '\n'
-              << std::left << std::setw(58) << "figure" << std::right << std::setw(12) << "value"
+              << std::left << std::setw(width) << "figure" << std::right << std::setw(12) << "value"
               << std::setw(14) << "goal" << "\n";
     for (const Figure& figure : figures) {
-        std::cout << std::left << std::setw(58) << figure.name << std::right << std::fixed << std::setprecision(2)
+        std::cout << std::left << std::setw(width) << figure.name << std::right << std::fixed << std::setprecision(2)
                   << std::setw(9) << figure.value << ' ' << std::left << std::setw(3) << figure.unit << std::right
                   << std::setw(3) << (figure.strictlyUnder ? "<" : "<=") << std::setw(8) << figure.goal << ' '
                   << std::left << std::setw(4) << figure.unit << (figure.isMet() ? "met" : "MISSED");
@@ -264,6 +270,115 @@ int measureMemory(const QUrl& service)
     for (int round = 0; round < moreTours; ++round)
         walk(app, tap, calm, arrive);
     std::cout << "growth " << residentMegabytes() - afterOne << std::endl;
+    return EXIT_SUCCESS;
+}
+
+/// An `openssl s_server` on this machine that answers each request with a page of its own and then closes the
+/// connection, so that every request opens a new one. Its certificate is trusted through `SSL_CERT_FILE`, added
+/// to a copy of the system's store so that the store is as large as a real one.
+class TlsServer {
+public:
+    TlsServer()
+    {
+        run({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=bench", "-addext",
+             "subjectAltName=IP:127.0.0.1", "-keyout", m_folder.filePath("key.pem"), "-out",
+             m_folder.filePath("certificate.pem")});
+        QFile system("/etc/ssl/certs/ca-certificates.crt");
+        QFile own(m_folder.filePath("certificate.pem"));
+        QFile trusted(m_folder.filePath("trusted.pem"));
+        if (!system.open(QIODevice::ReadOnly) || !own.open(QIODevice::ReadOnly) ||
+            !trusted.open(QIODevice::WriteOnly) || trusted.write(system.readAll() + own.readAll()) < 0)
+            throw std::runtime_error("no trust store to copy");
+        trusted.close();
+        qputenv("SSL_CERT_FILE", trusted.fileName().toLocal8Bit());
+
+        m_server.start("openssl", {"s_server", "-www", "-accept", "127.0.0.1:0", "-cert",
+                                   m_folder.filePath("certificate.pem"), "-key", m_folder.filePath("key.pem")});
+        QByteArray said;
+        while (!said.contains("ACCEPT 127.0.0.1:") || !said.endsWith('\n')) {
+            if (!m_server.waitForReadyRead(10000))
+                throw std::runtime_error("openssl s_server did not start");
+            said += m_server.readAllStandardOutput();
+        }
+        m_address = QUrl("https://" + said.sliced(said.indexOf("127.0.0.1:")).trimmed() + "/");
+    }
+
+    ~TlsServer()
+    {
+        qunsetenv("SSL_CERT_FILE");
+        m_server.kill();
+        m_server.waitForFinished();
+    }
+
+    TlsServer(const TlsServer&) = delete;
+    TlsServer& operator=(const TlsServer&) = delete;
+
+    QUrl address() const { return m_address; }
+
+private:
+    static void run(const QStringList& arguments)
+    {
+        QProcess openssl;
+        openssl.start("openssl", arguments);
+        if (!openssl.waitForFinished() || openssl.exitCode() != 0)
+            throw std::runtime_error("openssl " + arguments.first().toStdString() + " failed");
+    }
+
+    const QTemporaryDir m_folder;
+    QProcess m_server;
+    QUrl m_address;
+};
+
+/// Starts that many requests at once, and gives the longest time that the app's thread went without coming
+/// back to its event loop until every one was answered: the gap between two turns of a 1 ms timer.
+double longestBlockWhileStarting(Http& http, const QUrl& address, int count)
+{
+    QEventLoop loop;
+    int answered = 0;
+    int failed = 0;
+    double longest = 0;
+    Instant turn = now();
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longest = std::max(longest, msSince(turn));
+        turn = now();
+    });
+    ticker.start(1);
+    QTimer::singleShot(0, [&] {
+        for (int request = 0; request < count; ++request) {
+            http.get(address, [&](const std::optional<QByteArray>& reply) {
+                failed += !reply;
+                if (++answered == count)
+                    loop.quit();
+            });
+        }
+    });
+    loop.exec();
+    longest = std::max(longest, msSince(turn));
+    if (failed > 0)
+        throw std::runtime_error(std::to_string(failed) + " of the requests over TLS failed");
+    return longest;
+}
+
+/// The longest block of the app's thread while that many requests start at once over TLS, each on a new
+/// connection: the median of some bursts, after one request that has loaded what a first connection loads, as the
+/// sign-in has. Also the memory that the first burst added at its peak.
+int measureTlsBurst(int count)
+{
+    const TlsServer server;
+    Http http;
+    longestBlockWhileStarting(http, server.address(), 1);
+    const double before = residentMegabytes();
+    std::ofstream("/proc/self/clear_refs") << "5"; // The peak starts again from what is held now.
+    std::vector<double> blocks;
+    for (int burst = 0; burst < tlsBursts; ++burst) {
+        blocks.push_back(longestBlockWhileStarting(http, server.address(), count));
+        if (burst == 0)
+            std::cout << "memory " << residentMegabytes("VmHWM:") - before << std::endl;
+    }
+    std::cout << "block " << median(blocks) << std::endl;
+    std::cout << "worst " << largest(blocks) << std::endl;
     return EXIT_SUCCESS;
 }
 
@@ -626,6 +741,18 @@ int measureAll()
         figures.push_back({.name = "growth over 50 more tours", .value = held["growth"], .goal = 5, .unit = "MB"});
     }
 
+    std::cerr << at() << "Starting ten requests at once over TLS, " << tlsBursts << " times, in a process of its own\n";
+    {
+        auto burst = runChild({"--tls-burst", "10"});
+        figures.push_back({.name = "the longest block of the app's thread while ten requests start at once over TLS",
+                           .value = burst["block"],
+                           .goal = 33,
+                           .unit = "ms",
+                           .note = "median of " + std::to_string(tlsBursts) + ", worst " +
+                                   std::to_string(burst["worst"]) + "; " + std::to_string(burst["memory"]) +
+                                   " MB more at the first"});
+    }
+
     std::cerr << at() << "Timing each request of the tour in schools of " << schoolSize << " and " << smallSchoolSize
               << " students\n";
     const auto times = timeRequests(asked);
@@ -681,6 +808,8 @@ int main(int argc, char* argv[])
             return measureProcessor(QUrl(argv[2]));
         if (mode == "--memory" && argc == 3)
             return measureMemory(QUrl(argv[2]));
+        if (mode == "--tls-burst" && argc == 3)
+            return measureTlsBurst(std::stoi(argv[2]));
         if (argc == 1)
             return measureAll();
         std::cerr << "Usage: bench\n";

@@ -249,10 +249,16 @@ private:
         set(CURLOPT_FOLLOWLOCATION, 0L);
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
+        // The trust store is one file, the system's bundle or the one named in its place, for the proxy too:
+        // the multi handle keeps a store loaded from a file for a day, for every new connection, but loads
+        // the whole store anew for each where a folder of certificates is named, as Debian's build does
+        // beside the bundle.
         if (trustedCertificates && *trustedCertificates) {
             set(CURLOPT_CAINFO, trustedCertificates);
             set(CURLOPT_PROXY_CAINFO, trustedCertificates);
         }
+        set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+        set(CURLOPT_PROXY_CAPATH, static_cast<const char*>(nullptr));
         set(CURLOPT_PROXY, proxy.constData()); // Copied by the library; empty means none.
         set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
         // Gzip alone, unpacked here, where the end of its stream is checked; the library's own decoders take

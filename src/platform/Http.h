@@ -16,8 +16,8 @@
 ///
 /// Names are looked up off the app's thread, both address families are tried side by side, and the proxies
 /// that the environment names (`https_proxy`, `http_proxy`, `ALL_PROXY`, `no_proxy`) are used, except for
-/// this machine, which is always reached directly. Certificates are checked against the system's trust
-/// store, or against the file that `SSL_CERT_FILE` names in its place.
+/// this machine, which is always reached directly. Certificates, a proxy's too, are checked against the
+/// system's trust store, or against the file that `SSL_CERT_FILE` names in its place, loaded once.
 class Http : public QObject {
 public:
     /// Gets the body of a successful answer, or nothing after any failure. Always called later, never at

@@ -1,6 +1,7 @@
 #include "platform/Http.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslSocket>
@@ -13,6 +14,11 @@
 #define ZLIB_CONST // Before the server library brings zlib in.
 #include <httplib.h>
 #include <zlib.h>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,11 +36,11 @@ Answer answerTo(Http& http, const QUrl& address, bool isPost = true)
 
 /// A certificate of its own for 127.0.0.1, and its key, made for one test.
 struct Certificate {
-    Certificate()
+    explicit Certificate(const QString& name = "test")
     {
         QProcess openssl;
         openssl.start("openssl",
-                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=test",
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=" + name,
                        "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", file});
         EXPECT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0);
     }
@@ -454,26 +460,148 @@ TEST(Http, HttpsNeedsATrustedCertificateOfTheRightName)
     server.stop();
 }
 
+/// An `openssl s_server` on 127.0.0.1 with that certificate: with "-www", it answers each request with a page
+/// of its own and closes the connection; without, it writes out what it is sent.
+struct TlsServer {
+    TlsServer(const Certificate& certificate, const QStringList& more)
+    {
+        process.start("openssl", QStringList{"s_server", "-accept", "127.0.0.1:0", "-cert", certificate.file,
+                                             "-key", certificate.key} +
+                                     more);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            said += process.readAllStandardOutput();
+            return said.contains("ACCEPT 127.0.0.1:") && said.endsWith('\n');
+        }));
+        port = said.sliced(said.indexOf("127.0.0.1:") + 10).trimmed();
+    }
+
+    ~TlsServer()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+
+    QUrl address() const { return QUrl("https://127.0.0.1:" + port + "/"); }
+
+    QProcess process;
+    QByteArray said;
+    QByteArray port;
+};
+
 TEST(Http, ResumesTheTlsSessionOnANewConnection)
 {
-    // A server that says of each connection whether it resumed a session, and then closes it.
+    // Says of each connection whether it resumed a session.
     const Certificate certificate;
-    QProcess server;
-    server.start("openssl", {"s_server", "-www", "-accept", "127.0.0.1:0", "-cert", certificate.file, "-key",
-                             certificate.key, "-naccept", "2"});
-    QByteArray started;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        started += server.readAllStandardOutput();
-        return started.contains("ACCEPT 127.0.0.1:") && started.endsWith('\n');
-    }));
-    const QUrl address("https://" + started.sliced(started.indexOf("127.0.0.1:")).trimmed() + "/");
+    const TlsServer server(certificate, {"-www"});
 
     qputenv("SSL_CERT_FILE", certificate.file.toLocal8Bit());
     Http http;
-    EXPECT_TRUE(answerTo(http, address, false).value_or("").contains("\nNew, TLS"));
-    EXPECT_TRUE(answerTo(http, address, false).value_or("").contains("\nReused, TLS"));
+    EXPECT_TRUE(answerTo(http, server.address(), false).value_or("").contains("\nNew, TLS"));
+    EXPECT_TRUE(answerTo(http, server.address(), false).value_or("").contains("\nReused, TLS"));
     qunsetenv("SSL_CERT_FILE");
-    server.waitForFinished();
+}
+
+TEST(Http, LoadsTheTrustStoreOnce)
+{
+    const Certificate certificate;
+    const TlsServer server(certificate, {"-www"});
+    const QTemporaryDir folder;
+    const QString trusted = folder.filePath("trusted.pem");
+    ASSERT_TRUE(QFile::copy(certificate.file, trusted));
+
+    qputenv("SSL_CERT_FILE", trusted.toLocal8Bit());
+    Http http;
+    EXPECT_TRUE(answerTo(http, server.address(), false));
+    // Each request comes on a new connection, which is given the store already loaded.
+    QFile::remove(trusted);
+    EXPECT_TRUE(answerTo(http, server.address(), false));
+    qunsetenv("SSL_CERT_FILE");
+}
+
+/// In place of the system's trust store, for this thread and those that it starts, one that holds that
+/// certificate alone: a folder mounted over Debian's in a mount namespace of the thread's own. Made only
+/// where this machine lets a test make a namespace.
+class SystemTrustStore {
+public:
+    explicit SystemTrustStore(const Certificate& certificate)
+        : m_original(open("/proc/thread-self/ns/mnt", O_RDONLY | O_CLOEXEC))
+    {
+        if (!QFile::copy(certificate.file, m_folder.filePath("ca-certificates.crt")) ||
+            QProcess::execute("openssl", {"rehash", m_folder.path()}) != 0 || m_original < 0 ||
+            unshare(CLONE_NEWNS) != 0)
+            return;
+        m_isInside = true;
+        // Nothing mounted here may reach the rest of the machine.
+        m_isMade = mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   mount(qPrintable(m_folder.path()), "/etc/ssl/certs", nullptr, MS_BIND, nullptr) == 0;
+    }
+
+    ~SystemTrustStore()
+    {
+        if (m_isInside) {
+            EXPECT_EQ(setns(m_original, CLONE_NEWNS), 0);
+        }
+        if (m_original >= 0)
+            close(m_original);
+    }
+
+    SystemTrustStore(const SystemTrustStore&) = delete;
+    SystemTrustStore& operator=(const SystemTrustStore&) = delete;
+
+    bool isMade() const { return m_isMade; }
+
+private:
+    const QTemporaryDir m_folder;
+    const int m_original;
+    bool m_isInside = false;
+    bool m_isMade = false;
+};
+
+TEST(Http, TrustsTheFileThatSslCertFileNamesInPlaceOfTheSystemsStore)
+{
+    const Certificate system("system");
+    const Certificate other("other");
+    const SystemTrustStore store(system);
+    if (!store.isMade())
+        GTEST_SKIP() << "no mount namespace can be made here";
+
+    struct Case {
+        const Certificate* named;
+        bool throughProxy;
+        bool isTaken;
+    };
+    for (const auto& [named, throughProxy, isTaken] : {
+             Case{nullptr, false, true},
+             Case{&other, false, false},
+             Case{&system, false, true},
+             Case{nullptr, true, true},
+             Case{&other, true, false},
+         }) {
+        // Writes out the request, or the proxy's CONNECT, when the certificate that it shows is taken.
+        TlsServer server(system, {});
+        if (named)
+            qputenv("SSL_CERT_FILE", named->file.toLocal8Bit());
+        if (throughProxy)
+            qputenv("https_proxy", "https://127.0.0.1:" + server.port);
+        const QByteArray told = throughProxy ? "CONNECT school.example:443 " : "GET / HTTP/1.1";
+        bool isAnswered = false;
+        {
+            Http http;
+            http.get(throughProxy ? QUrl("https://school.example/app/") : server.address(),
+                     [&](const Answer&) { isAnswered = true; });
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                server.said += server.process.readAllStandardOutput();
+                return isAnswered || server.said.contains(told);
+            }));
+        }
+        EXPECT_EQ(server.said.contains(told), isTaken) << "SSL_CERT_FILE "
+                                                       << (!named            ? "unset"
+                                                           : named == &other ? "another's"
+                                                                             : "the system's")
+                                                       << (throughProxy ? ", through a proxy" : "");
+        qunsetenv("SSL_CERT_FILE");
+        qunsetenv("https_proxy");
+    }
 }
 
 } // namespace
