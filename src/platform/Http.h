@@ -28,6 +28,9 @@ public:
     /// stored mind-map picture is at most the 8 MB of its upload.
     static constexpr qsizetype largestReply = qsizetype(32) << 20;
 
+    /// The most connections kept open, idle, between requests.
+    static constexpr long keptConnections = 8;
+
     /// Whether the address is HTTPS, or plain HTTP that stays on this machine. No other is ever contacted.
     static bool isSafe(const QUrl& address);
 
