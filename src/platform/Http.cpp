@@ -321,6 +321,7 @@ private:
     {
         auto& transfers = *static_cast<Transfers*>(userdata);
         if (what == CURL_POLL_REMOVE) {
+            transfers.m_keptSockets.insert(socket); // Unwatched, it may be a kept connection's.
             const auto found = transfers.m_watches.find(socket);
             if (found == transfers.m_watches.end())
                 return 0;
@@ -377,9 +378,6 @@ private:
                 continue;
             CURL* handle = message->easy_handle;
             const bool isSuccess = message->data.result == CURLE_OK;
-            curl_socket_t kept = CURL_SOCKET_BAD;
-            if (curl_easy_getinfo(handle, CURLINFO_ACTIVESOCKET, &kept) == CURLE_OK && kept != CURL_SOCKET_BAD)
-                m_keptSockets.insert(kept);
             curl_multi_remove_handle(m_multi, handle);
             if (auto node = m_exchanges.extract(handle)) {
                 Exchange& exchange = *node.mapped();
@@ -403,7 +401,7 @@ private:
     QByteArray m_userAgent;
     std::map<CURL*, std::unique_ptr<Exchange>> m_exchanges;
     std::map<curl_socket_t, Watch> m_watches;
-    std::set<curl_socket_t> m_keptSockets; // Those of connections kept after a reply, and some closed since.
+    std::set<curl_socket_t> m_keptSockets; // Those of kept connections, and some closed since.
 };
 
 bool Http::isSafe(const QUrl& address)
