@@ -65,7 +65,8 @@ int portOf(const sockaddr_storage& address)
 }
 
 /// The socket of the kept connection between these ends, if it is one of those kept; forgets the closed.
-curl_socket_t keptSocket(std::set<curl_socket_t>& sockets, const char* peerAddress, int peerPort, int localPort)
+curl_socket_t keptSocket(std::set<curl_socket_t>& sockets, const char* peerAddress, int peerPort,
+                         int localPort)
 {
     for (auto kept = sockets.begin(); kept != sockets.end();) {
         sockaddr_storage local{};
@@ -106,8 +107,9 @@ int beforeSend(void* userdata, char* peerAddress, char*, int peerPort, int local
     exchange.bodySent = 0;
     long connections = 0;
     curl_easy_getinfo(exchange.handle, CURLINFO_NUM_CONNECTS, &connections);
-    const curl_socket_t kept =
-        connections == 0 ? keptSocket(*exchange.keptSockets, peerAddress, peerPort, localPort) : CURL_SOCKET_BAD;
+    const curl_socket_t kept = connections == 0
+                                   ? keptSocket(*exchange.keptSockets, peerAddress, peerPort, localPort)
+                                   : CURL_SOCKET_BAD;
     if (kept != CURL_SOCKET_BAD && hasBeenSpokenOn(kept))
         shutdown(kept, SHUT_RDWR);
     else

@@ -9,8 +9,9 @@
 #include <memory>
 #include <optional>
 
-/// Sends each request exactly once, with no cookie, cache, redirect or time-out, on connections that it keeps
-/// open between requests, and takes in each reply on the app's thread as it arrives.
+/// Sends each request exactly once, with no cookie, cache, redirect or time-out, and takes in each reply on
+/// the app's thread as it arrives. It keeps a few connections open between requests, but sends on none that
+/// has been idle for two seconds or that the service has ended; and its end waits for no name lookup.
 ///
 /// Names are looked up off the app's thread, both address families are tried side by side, and the proxies
 /// that the environment names (`https_proxy`, `http_proxy`, `ALL_PROXY`, `no_proxy`) are used, except for

@@ -263,7 +263,8 @@ TEST(Http, KeepsOnlyAFewConnectionsOpenAfterManyRequestsAtOnce)
     constexpr int sent = 40;
     int answered = 0;
     for (int request = 0; request < sent; ++request)
-        http.post(server.address(), "text/plain", "a=1", [&](const Answer& answer) { answered += bool(answer); });
+        http.post(server.address(), "text/plain", "a=1",
+                  [&](const Answer& answer) { answered += bool(answer); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return answered == sent; }));
     EXPECT_GT(server.connections, Http::keptConnections);
     QTest::qWait(100);
