@@ -9,8 +9,12 @@
 #include <QTimer>
 
 #include <curl/curl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
+#include <cerrno>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -43,7 +47,8 @@ struct Exchange {
     qsizetype received = 0;
     std::unique_ptr<GzipReader> gzip;
     QByteArray reply;
-    int sends = 0;
+    bool mayHaveArrived = false; // Whether a send of the request may have reached the service.
+    std::set<curl_socket_t>* keptSockets = nullptr;
     Http::Completion completion;
 
     /// Whether the reply came whole: a success's head ended and, where it came compressed, its stream ended
@@ -51,7 +56,7 @@ struct Exchange {
     bool isWhole() const { return hasHead && (!gzip || gzip->hasEnded()); }
 };
 
-/// Gives the body once, with no way back: a request that would have to be sent again fails instead.
+/// Gives the body of the send under way, which starts it afresh.
 size_t readBody(char* buffer, size_t size, size_t count, void* userdata)
 {
     auto& exchange = *static_cast<Exchange*>(userdata);
@@ -62,12 +67,63 @@ size_t readBody(char* buffer, size_t size, size_t count, void* userdata)
     return size_t(length);
 }
 
-/// Stops any second send, such as the library's own retry of a request on a kept connection found dead:
-/// the service may have acted on the first.
-int beforeSend(void* userdata, char*, char*, int, int)
+int portOf(const sockaddr_storage& address)
+{
+    return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(address).sin6_port
+                                               : reinterpret_cast<const sockaddr_in&>(address).sin_port);
+}
+
+/// The socket of the kept connection between these ends, if it is one of those kept; forgets the closed.
+curl_socket_t keptSocket(std::set<curl_socket_t>& sockets, const char* peerAddress, int peerPort,
+                         int localPort)
+{
+    for (auto kept = sockets.begin(); kept != sockets.end();) {
+        sockaddr_storage local{};
+        sockaddr_storage peer{};
+        socklen_t localSize = sizeof local;
+        socklen_t peerSize = sizeof peer;
+        if (getsockname(*kept, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 ||
+            getpeername(*kept, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) {
+            kept = sockets.erase(kept);
+            continue;
+        }
+        if (portOf(local) == localPort && portOf(peer) == peerPort &&
+            QHostAddress(reinterpret_cast<const sockaddr*>(&peer)) == QHostAddress(QString(peerAddress)))
+            return *kept;
+        ++kept;
+    }
+    return CURL_SOCKET_BAD;
+}
+
+/// Whether anything waits on an idle connection. Over HTTP/1.1 a service says nothing unasked but its end:
+/// a TLS close_notify, a FIN, a last answer such as 408.
+bool hasBeenSpokenOn(curl_socket_t socket)
+{
+    char byte = 0;
+    return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+/// Lets a request go only while no send of it may have reached the service, which may have acted on it;
+/// so the library's own retry on a new connection, when a kept one turns out dead, goes only where the
+/// service had ended that one before the request went out. This library takes a kept connection with a
+/// close_notify or an answer waiting for alive, so such a one is shut here: the send then fails at once,
+/// with nothing sent, and the library tries again on a new connection.
+int beforeSend(void* userdata, char* peerAddress, char*, int peerPort, int localPort)
 {
     auto& exchange = *static_cast<Exchange*>(userdata);
-    return ++exchange.sends == 1 ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+    if (exchange.mayHaveArrived)
+        return CURL_PREREQFUNC_ABORT;
+    exchange.bodySent = 0;
+    long connections = 0;
+    curl_easy_getinfo(exchange.handle, CURLINFO_NUM_CONNECTS, &connections);
+    const curl_socket_t kept = connections == 0
+                                   ? keptSocket(*exchange.keptSockets, peerAddress, peerPort, localPort)
+                                   : CURL_SOCKET_BAD;
+    if (kept != CURL_SOCKET_BAD && hasBeenSpokenOn(kept))
+        shutdown(kept, SHUT_RDWR);
+    else
+        exchange.mayHaveArrived = true;
+    return CURL_PREREQFUNC_OK;
 }
 
 /// The length that the reply's head gives, -1 for none, or nothing when a field gives one that is not decimal
@@ -182,6 +238,7 @@ public:
         curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
         curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &Transfers::setTimer);
         curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+        curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, Http::keptConnections);
 
         // Connections are kept by the multi handle; TLS sessions, to resume on a new connection, are
         // shared here.
@@ -214,6 +271,7 @@ public:
     {
         auto exchange = std::make_unique<Exchange>();
         exchange->completion = std::move(completion);
+        exchange->keptSockets = &m_keptSockets;
         if (!exchange->handle || !configure(*exchange, address, contentType, body))
             return false;
         CURL* handle = exchange->handle;
@@ -273,6 +331,11 @@ private:
         set(CURLOPT_SHARE, m_share);
         set(CURLOPT_PREREQFUNCTION, &beforeSend);
         set(CURLOPT_PREREQDATA, &exchange);
+        // A connection idle for two seconds is not used again: a service that ends it at its keep-alive
+        // time-out just as a request goes out may have read that request, which then fails.
+        set(CURLOPT_MAXAGE_CONN, 1L);
+        // Ending the Http lets go of a name lookup under way instead of waiting for it.
+        set(CURLOPT_QUICK_EXIT, 1L);
         set(CURLOPT_HEADERFUNCTION, &takeHeader);
         set(CURLOPT_HEADERDATA, &exchange);
         set(CURLOPT_WRITEFUNCTION, &takeReply);
@@ -300,6 +363,7 @@ private:
     {
         auto& transfers = *static_cast<Transfers*>(userdata);
         if (what == CURL_POLL_REMOVE) {
+            transfers.m_keptSockets.insert(socket); // Unwatched, it may be a kept connection's.
             const auto found = transfers.m_watches.find(socket);
             if (found == transfers.m_watches.end())
                 return 0;
@@ -380,6 +444,7 @@ private:
     QByteArray m_userAgent;
     std::map<CURL*, std::unique_ptr<Exchange>> m_exchanges;
     std::map<curl_socket_t, Watch> m_watches;
+    std::set<curl_socket_t> m_keptSockets; // Those of kept connections, and some closed since.
 };
 
 bool Http::isSafe(const QUrl& address)

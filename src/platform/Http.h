@@ -9,10 +9,11 @@
 #include <memory>
 #include <optional>
 
-/// Sends each request exactly once, with no cookie, cache, redirect or time-out, on connections that it keeps
-/// open between requests, and takes in each reply on the app's thread as it arrives. It takes a reply only
-/// whole: a success whose head ended, whose length is plain digits, and whose body, asked for in gzip alone,
-/// ends exactly where its gzip stream does, the stream's checks right.
+/// Sends each request exactly once, with no cookie, cache, redirect or time-out, and takes in each reply on
+/// the app's thread as it arrives. It keeps a few connections open between requests, but sends on none that
+/// has been idle for two seconds or that the service has ended; and its end waits for no name lookup. It
+/// takes a reply only whole: a success whose head ended, whose length is plain digits, and whose body, asked
+/// for in gzip alone, ends exactly where its gzip stream does, the stream's checks right.
 ///
 /// Names are looked up off the app's thread, both address families are tried side by side, and the proxies
 /// that the environment names (`https_proxy`, `http_proxy`, `ALL_PROXY`, `no_proxy`) are used, except for
@@ -30,6 +31,9 @@ public:
     /// at most 8 MB, so its largest reply, a page of the gap grid, is at most 27.5 MB. A stored mind-map
     /// picture is at most what its upload holds, 8 MB.
     static constexpr qsizetype largestReply = qsizetype(32) << 20;
+
+    /// The most connections kept open, idle, between requests.
+    static constexpr long keptConnections = 8;
 
     /// Whether the address is HTTPS, or plain HTTP that stays on this machine. No other is ever contacted.
     static bool isSafe(const QUrl& address);

@@ -20,6 +20,12 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <dlfcn.h>
+#include <mutex>
+#include <netdb.h>
+#include <sys/socket.h>
+
 namespace {
 
 using Answer = std::optional<QByteArray>;
@@ -86,6 +92,14 @@ struct RawServer : QTcpServer {
     QUrl address() const
     {
         return QUrl(QString("%1://127.0.0.1:%2/script").arg(tls ? "https" : "http").arg(serverPort()));
+    }
+
+    int openConnections() const
+    {
+        const auto sockets = findChildren<QTcpSocket*>();
+        return int(std::count_if(sockets.begin(), sockets.end(), [](const QTcpSocket* socket) {
+            return socket->state() == QAbstractSocket::ConnectedState;
+        }));
     }
 
     const Certificate* tls;
@@ -361,6 +375,21 @@ TEST(Http, SendsNothingTwiceWhenTheServiceClosesAKeptConnection)
     }
 }
 
+TEST(Http, KeepsOnlyAFewConnectionsOpenAfterManyRequestsAtOnce)
+{
+    RawServer server(answerAndKeepOpen);
+    Http http;
+    constexpr int sent = 40;
+    int answered = 0;
+    for (int request = 0; request < sent; ++request)
+        http.post(server.address(), "text/plain", "a=1",
+                  [&](const Answer& answer) { answered += bool(answer); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered == sent; }));
+    EXPECT_GT(server.connections, Http::keptConnections);
+    QTest::qWait(100);
+    EXPECT_EQ(server.openConnections(), Http::keptConnections);
+}
+
 TEST(Http, SaysWhoItIsAsksForCompressionAndSendsABodyAtOnce)
 {
     const QByteArray body(2 << 20, 'a');
@@ -604,4 +633,96 @@ TEST(Http, TrustsTheFileThatSslCertFileNamesInPlaceOfTheSystemsStore)
     }
 }
 
+/// Answers each request on a connection kept open, and ends the connection in its own way once it has
+/// been idle for a second, as a service does at its keep-alive time-out.
+std::function<void(QTcpSocket&)> answerAndEndWhenIdle(std::function<void(QTcpSocket&)> end)
+{
+    return [end](QTcpSocket& socket) {
+        answerAndKeepOpen(socket);
+        auto* idle = socket.findChild<QTimer*>("idle");
+        if (!idle) {
+            idle = new QTimer(&socket);
+            idle->setObjectName("idle");
+            idle->setSingleShot(true);
+            QObject::connect(idle, &QTimer::timeout, &socket, [&socket, end] { end(socket); });
+        }
+        idle->start(1000);
+    };
+}
+
+TEST(Http, ReachesTheServiceOnceAfterAPausePastItsKeepAliveTime)
+{
+    const auto closeNotify = [](QTcpSocket& socket) { socket.disconnectFromHost(); };
+    const auto bareFin = [](QTcpSocket& socket) { ::shutdown(int(socket.socketDescriptor()), SHUT_WR); };
+    const auto timedOut = [](QTcpSocket& socket) {
+        socket.write("HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket.disconnectFromHost();
+    };
+    const Certificate certificate;
+    qputenv("SSL_CERT_FILE", certificate.file.toLocal8Bit());
+    for (const bool isPost : {true, false}) {
+        RawServer notifying(answerAndEndWhenIdle(closeNotify), &certificate);
+        RawServer finishing(answerAndEndWhenIdle(bareFin), &certificate);
+        RawServer answering(answerAndEndWhenIdle(timedOut));
+        for (const auto& [server, address, end] :
+             std::initializer_list<std::tuple<RawServer*, QUrl, const char*>>{
+                 {&notifying, notifying.address(), "a TLS close_notify"},
+                 {&finishing, finishing.address(), "a bare FIN over TLS"},
+                 {&answering, answering.address(), "a last answer, 408"}}) {
+            Http http;
+            EXPECT_EQ(answerTo(http, address, isPost), "success=true") << end;
+            QTest::qWait(1600);
+            EXPECT_EQ(answerTo(http, address, isPost), "success=true") << end << isPost;
+            EXPECT_EQ(server->requests, 2) << end << isPost;
+            EXPECT_EQ(server->connections, 2) << end << isPost;
+        }
+    }
+    qunsetenv("SSL_CERT_FILE");
+}
+
+/// Lookups of this name hang until the test lets them go, and ask nothing of any network.
+constexpr const char* hangingName = "hanging-lookup.invalid";
+std::mutex lookupMutex;
+std::condition_variable lookupChange;
+bool isLookingUp = false;
+bool isLookupReleased = false;
+
+TEST(Http, EndsAtOnceDuringANameLookup)
+{
+    // The hanging lookup below stands in for the system's; without it, the name would go to a resolver.
+    ASSERT_EQ(dlsym(RTLD_DEFAULT, "getaddrinfo"), reinterpret_cast<void*>(&getaddrinfo));
+    for (const char* name : {"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "http_proxy"})
+        qunsetenv(name);
+
+    auto http = std::make_unique<Http>();
+    http->get(QUrl(QString("https://%1/").arg(hangingName)), {});
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        const std::scoped_lock lock(lookupMutex);
+        return isLookingUp;
+    }));
+
+    QElapsedTimer clock;
+    clock.start();
+    http.reset();
+    EXPECT_LT(clock.elapsed(), 500);
+
+    const std::scoped_lock lock(lookupMutex);
+    isLookupReleased = true;
+    lookupChange.notify_all();
+}
+
 } // namespace
+
+extern "C" int getaddrinfo(const char* name, const char* service, const addrinfo* hints, addrinfo** found)
+{
+    if (name && std::string_view(name) == hangingName) {
+        std::unique_lock lock(lookupMutex);
+        isLookingUp = true;
+        lookupChange.notify_all();
+        lookupChange.wait_for(lock, std::chrono::seconds(5), [] { return isLookupReleased; });
+        return EAI_NONAME;
+    }
+    using Lookup = int (*)(const char*, const char*, const addrinfo*, addrinfo**);
+    static const auto system = reinterpret_cast<Lookup>(dlsym(RTLD_NEXT, "getaddrinfo"));
+    return system(name, service, hints, found);
+}
