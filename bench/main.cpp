@@ -9,6 +9,7 @@
 #include "platform/Http.h"
 #include "platform/Process.h"
 #include "screens/Screens.h"
+#include "support/TlsPeers.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -280,53 +281,26 @@ class TlsServer {
 public:
     TlsServer()
     {
-        run({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=bench", "-addext",
-             "subjectAltName=IP:127.0.0.1", "-keyout", m_folder.filePath("key.pem"), "-out",
-             m_folder.filePath("certificate.pem")});
         QFile system("/etc/ssl/certs/ca-certificates.crt");
-        QFile own(m_folder.filePath("certificate.pem"));
-        QFile trusted(m_folder.filePath("trusted.pem"));
+        QFile own(m_certificate.file);
+        QFile trusted(m_certificate.folder.filePath("trusted.pem"));
         if (!system.open(QIODevice::ReadOnly) || !own.open(QIODevice::ReadOnly) ||
             !trusted.open(QIODevice::WriteOnly) || trusted.write(system.readAll() + own.readAll()) < 0)
             throw std::runtime_error("no trust store to copy");
         trusted.close();
         qputenv("SSL_CERT_FILE", trusted.fileName().toLocal8Bit());
-
-        m_server.start("openssl", {"s_server", "-www", "-accept", "127.0.0.1:0", "-cert",
-                                   m_folder.filePath("certificate.pem"), "-key", m_folder.filePath("key.pem")});
-        QByteArray said;
-        while (!said.contains("ACCEPT 127.0.0.1:") || !said.endsWith('\n')) {
-            if (!m_server.waitForReadyRead(10000))
-                throw std::runtime_error("openssl s_server did not start");
-            said += m_server.readAllStandardOutput();
-        }
-        m_address = QUrl("https://" + said.sliced(said.indexOf("127.0.0.1:")).trimmed() + "/");
     }
 
-    ~TlsServer()
-    {
-        qunsetenv("SSL_CERT_FILE");
-        m_server.kill();
-        m_server.waitForFinished();
-    }
+    ~TlsServer() { qunsetenv("SSL_CERT_FILE"); }
 
     TlsServer(const TlsServer&) = delete;
     TlsServer& operator=(const TlsServer&) = delete;
 
-    QUrl address() const { return m_address; }
+    QUrl address() const { return m_server.address(); }
 
 private:
-    static void run(const QStringList& arguments)
-    {
-        QProcess openssl;
-        openssl.start("openssl", arguments);
-        if (!openssl.waitForFinished() || openssl.exitCode() != 0)
-            throw std::runtime_error("openssl " + arguments.first().toStdString() + " failed");
-    }
-
-    const QTemporaryDir m_folder;
-    QProcess m_server;
-    QUrl m_address;
+    const Certificate m_certificate{"bench"};
+    const OpensslServer m_server{m_certificate, {"-www"}};
 };
 
 /// Starts that many requests at once, and gives the longest time that the app's thread went without coming

@@ -1,4 +1,5 @@
 #include "platform/Http.h"
+#include "support/TlsPeers.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -39,22 +40,6 @@ Answer answerTo(Http& http, const QUrl& address, bool isPost = true)
     EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20'000));
     return outcome.value_or(std::nullopt);
 }
-
-/// A certificate of its own for 127.0.0.1, and its key, made for one test.
-struct Certificate {
-    explicit Certificate(const QString& name = "test")
-    {
-        QProcess openssl;
-        openssl.start("openssl",
-                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=" + name,
-                       "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", file});
-        EXPECT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0);
-    }
-
-    const QTemporaryDir folder;
-    const QString file = folder.filePath("certificate.pem");
-    const QString key = folder.filePath("key.pem");
-};
 
 /// A server that does one raw thing with each request, in the clear or, given a certificate, over TLS.
 struct RawServer : QTcpServer {
@@ -489,39 +474,11 @@ TEST(Http, HttpsNeedsATrustedCertificateOfTheRightName)
     server.stop();
 }
 
-/// An `openssl s_server` on 127.0.0.1 with that certificate: with "-www", it answers each request with a page
-/// of its own and closes the connection; without, it writes out what it is sent.
-struct TlsServer {
-    TlsServer(const Certificate& certificate, const QStringList& more)
-    {
-        process.start("openssl", QStringList{"s_server", "-accept", "127.0.0.1:0", "-cert", certificate.file,
-                                             "-key", certificate.key} +
-                                     more);
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            said += process.readAllStandardOutput();
-            return said.contains("ACCEPT 127.0.0.1:") && said.endsWith('\n');
-        }));
-        port = said.sliced(said.indexOf("127.0.0.1:") + 10).trimmed();
-    }
-
-    ~TlsServer()
-    {
-        process.kill();
-        process.waitForFinished();
-    }
-
-    QUrl address() const { return QUrl("https://127.0.0.1:" + port + "/"); }
-
-    QProcess process;
-    QByteArray said;
-    QByteArray port;
-};
-
 TEST(Http, ResumesTheTlsSessionOnANewConnection)
 {
     // Says of each connection whether it resumed a session.
     const Certificate certificate;
-    const TlsServer server(certificate, {"-www"});
+    const OpensslServer server(certificate, {"-www"});
 
     qputenv("SSL_CERT_FILE", certificate.file.toLocal8Bit());
     Http http;
@@ -533,7 +490,7 @@ TEST(Http, ResumesTheTlsSessionOnANewConnection)
 TEST(Http, LoadsTheTrustStoreOnce)
 {
     const Certificate certificate;
-    const TlsServer server(certificate, {"-www"});
+    const OpensslServer server(certificate, {"-www"});
     const QTemporaryDir folder;
     const QString trusted = folder.filePath("trusted.pem");
     ASSERT_TRUE(QFile::copy(certificate.file, trusted));
@@ -607,7 +564,7 @@ TEST(Http, TrustsTheFileThatSslCertFileNamesInPlaceOfTheSystemsStore)
              Case{&other, true, false},
          }) {
         // Writes out the request, or the proxy's CONNECT, when the certificate that it shows is taken.
-        TlsServer server(system, {});
+        OpensslServer server(system, {});
         if (named)
             qputenv("SSL_CERT_FILE", named->file.toLocal8Bit());
         if (throughProxy)
