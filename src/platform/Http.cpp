@@ -11,10 +11,11 @@
 #include <curl/curl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <map>
-#include <set>
 #include <vector>
 
 namespace {
@@ -26,6 +27,8 @@ bool isLoopback(const QString& host)
 
 /// The most that the status lines, the headers and the trailers of a reply may hold together.
 constexpr qsizetype largestHead = 64 * 1024;
+
+class Sockets;
 
 /// One request and its reply, taken in as it arrives.
 struct Exchange {
@@ -48,7 +51,7 @@ struct Exchange {
     std::unique_ptr<GzipReader> gzip;
     QByteArray reply;
     bool mayHaveArrived = false; // Whether a send of the request may have reached the service.
-    std::set<curl_socket_t>* keptSockets = nullptr;
+    Sockets* sockets = nullptr;
     Http::Completion completion;
 
     /// Whether the reply came whole: a success's head ended and, where it came compressed, its stream ended
@@ -67,47 +70,110 @@ size_t readBody(char* buffer, size_t size, size_t count, void* userdata)
     return size_t(length);
 }
 
-int portOf(const sockaddr_storage& address)
+int portOf(const sockaddr* address)
 {
-    return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(address).sin6_port
-                                               : reinterpret_cast<const sockaddr_in&>(address).sin_port);
+    return ntohs(address->sa_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6*>(address)->sin6_port
+                                                : reinterpret_cast<const sockaddr_in*>(address)->sin_port);
 }
 
-/// The socket of the kept connection between these ends, if it is one of those kept; forgets the closed.
-curl_socket_t keptSocket(std::set<curl_socket_t>& sockets, const char* peerAddress, int peerPort,
-                         int localPort)
-{
-    for (auto kept = sockets.begin(); kept != sockets.end();) {
-        sockaddr_storage local{};
-        sockaddr_storage peer{};
-        socklen_t localSize = sizeof local;
-        socklen_t peerSize = sizeof peer;
-        if (getsockname(*kept, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 ||
-            getpeername(*kept, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) {
-            kept = sockets.erase(kept);
-            continue;
-        }
-        if (portOf(local) == localPort && portOf(peer) == peerPort &&
-            QHostAddress(reinterpret_cast<const sockaddr*>(&peer)) == QHostAddress(QString(peerAddress)))
-            return *kept;
-        ++kept;
+/// The sockets of the library's connections, each from its opening to its close, and which of them no
+/// transfer watches: the kept connections, and one that a request has just taken up again and not yet sent
+/// on.
+class Sockets {
+public:
+    static curl_socket_t open(void* userdata, curlsocktype, curl_sockaddr* address)
+    {
+        const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
+        if (socket != CURL_SOCKET_BAD)
+            static_cast<Sockets*>(userdata)->m_open[socket] = {QHostAddress(&address->addr),
+                                                               portOf(&address->addr)};
+        return socket;
     }
-    return CURL_SOCKET_BAD;
-}
 
-/// Whether anything waits on an idle connection. Over HTTP/1.1 a service says nothing unasked but its end:
-/// a TLS close_notify, a FIN, a last answer such as 408.
-bool hasBeenSpokenOn(curl_socket_t socket)
-{
-    char byte = 0;
-    return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
-}
+    static int close(void* userdata, curl_socket_t socket)
+    {
+        static_cast<Sockets*>(userdata)->m_open.erase(socket);
+        return ::close(socket);
+    }
+
+    /// A transfer uses the socket.
+    void watched(curl_socket_t socket)
+    {
+        if (const auto found = m_open.find(socket); found != m_open.end())
+            found->second.isIdle = false;
+    }
+
+    /// No transfer uses the socket: it is a kept connection's, or about to close.
+    void unwatched(curl_socket_t socket)
+    {
+        const auto found = m_open.find(socket);
+        if (found == m_open.end())
+            return;
+        sockaddr_storage local{};
+        socklen_t size = sizeof local;
+        if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &size) == 0)
+            found->second.localPort = portOf(reinterpret_cast<const sockaddr*>(&local));
+        found->second.isIdle = true;
+    }
+
+    /// Lets go of every idle connection that the service has ended or spoken on, and says whether the one
+    /// between these ends is among those let go, so that nothing sent on it can arrive.
+    bool letGoOfEnded(const QHostAddress& peer, int peerPort, int localPort)
+    {
+        bool isEnded = false;
+        for (auto& [socket, connection] : m_open) {
+            if (!connection.isIdle)
+                continue;
+            if (!connection.isLetGo && hasBeenSpokenOn(socket)) {
+                letGo(socket);
+                connection.isLetGo = true;
+            }
+            isEnded = isEnded || (connection.isLetGo && connection.localPort == localPort &&
+                                  connection.peerPort == peerPort && connection.peer == peer);
+        }
+        return isEnded;
+    }
+
+private:
+    struct Connection {
+        QHostAddress peer;
+        int peerPort = 0;
+        int localPort = -1;
+        bool isIdle = false;
+        bool isLetGo = false;
+    };
+
+    /// Whether anything waits on an idle connection. Over HTTP/1.1 a service says nothing unasked but its
+    /// end: a TLS close_notify, a FIN, a reset, a last answer such as 408.
+    static bool hasBeenSpokenOn(curl_socket_t socket)
+    {
+        char byte = 0;
+        return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) >= 0 ||
+               (errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+    /// Shuts the connection, so that nothing sent on it goes out, and takes in what waits on it: this
+    /// library takes a connection with bytes waiting, a close_notify or a last answer, for alive, and one
+    /// with none after the shutdown for ended, which it then closes without sending on it.
+    static void letGo(curl_socket_t socket)
+    {
+        shutdown(socket, SHUT_RDWR);
+        std::array<char, 16384> bytes{};
+        for (int read = 0; read < 64; ++read) {
+            const ssize_t got = recv(socket, bytes.data(), bytes.size(), MSG_DONTWAIT);
+            if (got == 0 || (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)))
+                break;
+        }
+    }
+
+    std::map<curl_socket_t, Connection> m_open;
+};
 
 /// Lets a request go only while no send of it may have reached the service, which may have acted on it;
-/// so the library's own retry on a new connection, when a kept one turns out dead, goes only where the
-/// service had ended that one before the request went out. This library takes a kept connection with a
-/// close_notify or an answer waiting for alive, so such a one is shut here: the send then fails at once,
-/// with nothing sent, and the library tries again on a new connection.
+/// so the library's own retry, when a kept connection turns out dead, goes only where the service had
+/// ended that one before the request went out. Before a send on a kept connection, every idle one that the
+/// service has ended is let go of: the send then fails at once if it was one of them, with nothing sent,
+/// and the library's one retry goes on a kept connection that is alive or on a new one.
 int beforeSend(void* userdata, char* peerAddress, char*, int peerPort, int localPort)
 {
     auto& exchange = *static_cast<Exchange*>(userdata);
@@ -116,13 +182,9 @@ int beforeSend(void* userdata, char* peerAddress, char*, int peerPort, int local
     exchange.bodySent = 0;
     long connections = 0;
     curl_easy_getinfo(exchange.handle, CURLINFO_NUM_CONNECTS, &connections);
-    const curl_socket_t kept = connections == 0
-                                   ? keptSocket(*exchange.keptSockets, peerAddress, peerPort, localPort)
-                                   : CURL_SOCKET_BAD;
-    if (kept != CURL_SOCKET_BAD && hasBeenSpokenOn(kept))
-        shutdown(kept, SHUT_RDWR);
-    else
-        exchange.mayHaveArrived = true;
+    exchange.mayHaveArrived =
+        connections != 0 ||
+        !exchange.sockets->letGoOfEnded(QHostAddress(QString(peerAddress)), peerPort, localPort);
     return CURL_PREREQFUNC_OK;
 }
 
@@ -271,7 +333,7 @@ public:
     {
         auto exchange = std::make_unique<Exchange>();
         exchange->completion = std::move(completion);
-        exchange->keptSockets = &m_keptSockets;
+        exchange->sockets = &m_sockets;
         if (!exchange->handle || !configure(*exchange, address, contentType, body))
             return false;
         CURL* handle = exchange->handle;
@@ -329,6 +391,10 @@ private:
         set(CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_SHARE, m_share);
+        set(CURLOPT_OPENSOCKETFUNCTION, &Sockets::open);
+        set(CURLOPT_OPENSOCKETDATA, &m_sockets);
+        set(CURLOPT_CLOSESOCKETFUNCTION, &Sockets::close);
+        set(CURLOPT_CLOSESOCKETDATA, &m_sockets);
         set(CURLOPT_PREREQFUNCTION, &beforeSend);
         set(CURLOPT_PREREQDATA, &exchange);
         // A connection idle for two seconds is not used again: a service that ends it at its keep-alive
@@ -363,7 +429,7 @@ private:
     {
         auto& transfers = *static_cast<Transfers*>(userdata);
         if (what == CURL_POLL_REMOVE) {
-            transfers.m_keptSockets.insert(socket); // Unwatched, it may be a kept connection's.
+            transfers.m_sockets.unwatched(socket);
             const auto found = transfers.m_watches.find(socket);
             if (found == transfers.m_watches.end())
                 return 0;
@@ -376,6 +442,7 @@ private:
             return 0;
         }
 
+        transfers.m_sockets.watched(socket);
         Watch& watch = transfers.m_watches[socket];
         if (!watch.reading) {
             watch.reading = transfers.notifier(socket, QSocketNotifier::Read, CURL_CSELECT_IN);
@@ -444,7 +511,7 @@ private:
     QByteArray m_userAgent;
     std::map<CURL*, std::unique_ptr<Exchange>> m_exchanges;
     std::map<curl_socket_t, Watch> m_watches;
-    std::set<curl_socket_t> m_keptSockets; // Those of kept connections, and some closed since.
+    Sockets m_sockets;
 };
 
 bool Http::isSafe(const QUrl& address)

@@ -637,6 +637,135 @@ TEST(Http, ReachesTheServiceOnceAfterAPausePastItsKeepAliveTime)
     qunsetenv("SSL_CERT_FILE");
 }
 
+/// Sends as many requests side by side to each server as the layer keeps connections, so that each is kept
+/// open; to every server at once, so that all are kept for as long.
+void fillKeptConnections(const std::vector<std::pair<Http*, RawServer*>>& peers)
+{
+    int answered = 0;
+    for (const auto& [http, server] : peers) {
+        for (int request = 0; request < Http::keptConnections; ++request)
+            http->get(server->address(), [&](const Answer& answer) { answered += answer == "success=true"; });
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered == int(peers.size()) * Http::keptConnections; }));
+    for (const auto& [http, server] : peers)
+        EXPECT_EQ(server->connections, Http::keptConnections);
+}
+
+/// Resets the connection in place of closing it.
+void reset(QTcpSocket& socket)
+{
+    const linger now{1, 0};
+    setsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    socket.abort();
+}
+
+TEST(Http, ReachesTheServiceOnceAfterAPauseThatEndedEveryKeptConnection)
+{
+    const auto closeNotify = [](QTcpSocket& socket) { socket.disconnectFromHost(); };
+    const auto bareFin = [](QTcpSocket& socket) { ::shutdown(int(socket.socketDescriptor()), SHUT_WR); };
+    const auto timedOut = [](QTcpSocket& socket) {
+        socket.write("HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket.disconnectFromHost();
+    };
+    const auto timedOutAndReset = [](QTcpSocket& socket) {
+        socket.write("HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket.flush();
+        reset(socket);
+    };
+    struct Case {
+        const char* end;
+        std::function<void(QTcpSocket&)> how;
+        bool isTls;
+    };
+    const std::vector<Case> cases{
+        {"a TLS close_notify", closeNotify, true},
+        {"a FIN", bareFin, false},
+        {"a FIN over TLS", bareFin, true},
+        {"a reset", reset, false},
+        {"a reset over TLS", reset, true},
+        {"a 408, then a close", timedOut, false},
+        {"a 408, then a close_notify", timedOut, true},
+        {"a 408, then a reset", timedOutAndReset, false},
+    };
+    const Certificate certificate;
+    qputenv("SSL_CERT_FILE", certificate.file.toLocal8Bit());
+    for (const bool isPost : {true, false}) {
+        // Side by side, so that one pause serves every case.
+        std::vector<std::unique_ptr<RawServer>> servers;
+        std::vector<std::unique_ptr<Http>> https;
+        std::vector<std::pair<Http*, RawServer*>> peers;
+        for (const Case& each : cases) {
+            servers.push_back(std::make_unique<RawServer>(answerAndEndWhenIdle(each.how),
+                                                          each.isTls ? &certificate : nullptr));
+            https.push_back(std::make_unique<Http>());
+            peers.emplace_back(https.back().get(), servers.back().get());
+        }
+        fillKeptConnections(peers);
+        QTest::qWait(1600);
+        std::vector<std::optional<Answer>> answers(cases.size());
+        for (size_t index = 0; index < cases.size(); ++index) {
+            const auto keep = [&answers, index](const Answer& answer) { answers[index].emplace(answer); };
+            isPost ? https[index]->post(servers[index]->address(), "text/plain", "a=1", keep)
+                   : https[index]->get(servers[index]->address(), keep);
+        }
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return std::ranges::all_of(answers, [](const auto& answer) { return answer.has_value(); });
+            },
+            20'000));
+        QTest::qWait(100);
+        for (size_t index = 0; index < cases.size(); ++index) {
+            EXPECT_EQ(answers[index].value_or(std::nullopt), "success=true")
+                << cases[index].end << ", " << (isPost ? "POST" : "GET");
+            EXPECT_EQ(servers[index]->requests, Http::keptConnections + 1)
+                << cases[index].end << ", " << (isPost ? "POST" : "GET");
+        }
+    }
+    qunsetenv("SSL_CERT_FILE");
+}
+
+TEST(Http, LeavesTheTransfersUnderWayAloneWhenAKeptConnectionEnds)
+{
+    // Of the connections kept, all but one take a long reply; that one the service ends with a last answer
+    // as the long replies begin, so that their bytes wait on the others as a request goes out.
+    constexpr qsizetype length = 4 << 20;
+    constexpr int busy = Http::keptConnections - 1;
+    std::vector<QTcpSocket*> streaming;
+    RawServer server([&](QTcpSocket& socket) {
+        if (!server.head.startsWith("GET /long "))
+            return answerAndKeepOpen(socket);
+        streaming.push_back(&socket);
+        if (int(streaming.size()) < busy)
+            return;
+        for (QTcpSocket* idle : server.findChildren<QTcpSocket*>()) {
+            if (idle->state() == QAbstractSocket::ConnectedState && !std::ranges::count(streaming, idle)) {
+                idle->write("HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                idle->flush();
+                idle->disconnectFromHost();
+            }
+        }
+        for (QTcpSocket* each : streaming)
+            each->write(replyWith({}, QByteArray(length, '7')));
+    });
+    Http http;
+    fillKeptConnections({{&http, &server}});
+    QUrl longReply = server.address();
+    longReply.setPath("/long");
+    int whole = 0;
+    int ended = 0;
+    for (int request = 0; request < busy; ++request) {
+        http.get(longReply, [&](const Answer& answer) {
+            ++ended;
+            whole += answer.value_or("").size() == length;
+        });
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return int(streaming.size()) == busy; }));
+    EXPECT_EQ(answerTo(http, server.address()), "success=true");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended == busy; }, 20'000));
+    EXPECT_EQ(whole, busy);
+    EXPECT_EQ(server.requests, Http::keptConnections + busy + 1);
+}
+
 /// Lookups of this name hang until the test lets them go, and ask nothing of any network.
 constexpr const char* hangingName = "hanging-lookup.invalid";
 std::mutex lookupMutex;
