@@ -149,6 +149,24 @@ TEST_F(RevisionCardsTest, OnlyAWholeCountOfAtLeastOneStartsADeckHoweverLarge)
     EXPECT_EQ(app.screen(), 21);
 }
 
+TEST_F(RevisionCardsTest, TheCoverHandsTheKeyboardToTheNextCardAsItCame)
+{
+    tap("revisionmenu.myrevision");
+    for (int tab = 0; tab < 8 && app.focus() != "revisioncard.revealans"; ++tab)
+        app.key(Qt::Key_Tab);
+    ASSERT_EQ(app.focus(), "revisioncard.revealans");
+    app.key(Qt::Key_Space);
+    EXPECT_FALSE(inView("revisioncard.revealans"));
+    const QQuickItem* const next = findItem(app.app().display().stage().quickItem(), nextCard);
+    EXPECT_EQ(app.focus(), nextCard);
+    EXPECT_TRUE(next->property("visualFocus").toBool()) << "with its ring, after a key";
+
+    tap(nextCard);
+    tap("revisioncard.revealans");
+    EXPECT_EQ(app.focus(), nextCard);
+    EXPECT_FALSE(next->property("visualFocus").toBool()) << "and none after a press";
+}
+
 struct DeckTextsTest : RevisionCardsTest {
     static constexpr QRgb accent = 0x2450b8;
     const QString question = "revisioncard.revisionqu";
