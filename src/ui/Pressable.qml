@@ -14,6 +14,8 @@ Item {
     // Whether `text` is offered as a tooltip, for a control that does not show it.
     property bool hasTip: false
     property color focusColour: Theme.accent
+    // Whether a press that moves on as a drag is still a click. A cover that only a tap may lift takes none.
+    property bool clickedByDrag: true
     readonly property bool down: area.pressed
     // Only while a pointer hovers over it, and not while it is covered or disabled. A press that no move came
     // before, as a finger makes, is no hover.
@@ -93,10 +95,19 @@ Item {
 
         // Whether the control has the focus from a press.
         property bool gaveFocus: false
+        property point pressedAt
+        property bool dragged: false
+        readonly property bool clicks: control.clickedByDrag || !dragged
 
         anchors.fill: parent
 
-        onPressed: {
+        onPositionChanged: mouse => {
+            if (pressed && !dragged)
+                dragged = Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y) >= Qt.styleHints.startDragDistance
+        }
+        onPressed: mouse => {
+            pressedAt = Qt.point(mouse.x, mouse.y)
+            dragged = false
             Tips.offer(control, false)
             if (control.takesFocus) {
                 gaveFocus = true
@@ -104,8 +115,8 @@ Item {
             }
             control.pressed()
         }
-        onClicked: control.clicked()
+        onClicked: if (clicks) control.clicked()
         // Two quick taps are two presses.
-        onDoubleClicked: control.clicked()
+        onDoubleClicked: if (clicks) control.clicked()
     }
 }

@@ -106,6 +106,6 @@ Item {
     ScrollMark {
         view: view
         x: frame.width - width - 2 * Theme.thickLine
-        y: frame.y + Theme.mediumGap + view.visibleArea.yPosition * view.height
+        y: frame.y + Theme.mediumGap + offset
     }
 }

@@ -214,7 +214,7 @@ TEST_F(GroupListTest, AFactStandsWholeAboutTheCentreOfItsBandAndScrollsWhereItWo
     tap("editprofileextras.interestingfacts");
     const QString fact = "factviewer.factcomment";
     const auto edge = [this, &fact](double side) {
-        return app.centreOf(fact).y() + side * app.get(fact).height / 2;
+        return drawnAt(fact).center().y() + side * drawnAt(fact).height() / 2;
     };
     EXPECT_GT(edge(-1), 88);
     EXPECT_GT(edge(+1), 800);

@@ -1,10 +1,13 @@
 #include "app/AppController.h"
 #include "platform/Items.h"
 #include "screens/quizzes/Shares.h"
+#include "support/Colours.h"
 #include "support/ScreenTest.h"
 
+#include <QFont>
 #include <QQuickItem>
-#include <QQuickWindow>
+
+#include <cmath>
 
 namespace {
 
@@ -176,12 +179,17 @@ TEST_F(QuizzesTest, ARunsTextsStayOnTheirLinesAndALongAnswerScrollsWholeInItsBox
         EXPECT_DOUBLE_EQ(fitted.y + fitted.height / 2, line) << name;
     }
 
-    // The long answer fills the 112 pixels about its line, starts at its beginning and scrolls to its end.
+    // The long answer fills as many whole lines as the 112 pixels about its line hold, starts at its
+    // beginning and scrolls to its end.
     const auto drawn = [this](const char* name) { return drawnAt(QString("quizquestionviewer.") + name); };
     const double lineOnDisplay = drawn("question").center().y() - 112.5 + 246.5;
-    const double boxTop = lineOnDisplay - 56;
-    const double boxBottom = lineOnDisplay + 56;
+    const QQuickItem* const answer =
+        findItem(app.app().display().stage().quickItem(), u"quizquestionviewer.answera");
+    const double pitch = drawn("answera").height() / answer->property("lineCount").toInt();
+    const double boxTop = lineOnDisplay - std::floor(112 / pitch) * pitch / 2;
+    const double boxBottom = 2 * lineOnDisplay - boxTop;
     EXPECT_GT(drawn("answera").height(), 8 * 112) << "the answer is laid out whole";
+    EXPECT_GT(boxBottom - boxTop, 112 - pitch);
 
     EXPECT_DOUBLE_EQ(drawn("answera").top(), boxTop);
 
@@ -204,21 +212,82 @@ TEST_F(QuizzesTest, ARunsTextsStayOnTheirLinesAndALongAnswerScrollsWholeInItsBox
 
     // From the keyboard: Tab finds the long answer, the only text that scrolls, and the arrows take it to
     // either end.
-    const QQuickItem* const answer =
-        findItem(app.app().display().stage().quickItem(), u"quizquestionviewer.answera");
-    const auto hasKeyboard = [&] {
-        const QQuickItem* const focused = app.app().display().window().activeFocusItem();
-        return focused && focused->inherits("QQuickFlickable") && focused->isAncestorOf(answer);
-    };
-    for (int tab = 0; tab < 8 && !hasKeyboard(); ++tab)
+    for (int tab = 0; tab < 8 && !scrollsByKeyboard("quizquestionviewer.answera"); ++tab)
         app.key(Qt::Key_Tab);
-    ASSERT_TRUE(hasKeyboard());
+    ASSERT_TRUE(scrollsByKeyboard("quizquestionviewer.answera"));
     for (int step = 0; step < 40; ++step)
         app.key(Qt::Key_Down);
     EXPECT_DOUBLE_EQ(drawn("answera").bottom(), boxBottom);
     for (int step = 0; step < 40; ++step)
         app.key(Qt::Key_Up);
     EXPECT_DOUBLE_EQ(drawn("answera").top(), boxTop);
+}
+
+TEST_F(QuizzesTest, AQuestionOfAnyLengthShowsWholeInItsBoxAndScrolls)
+{
+    const QString question = "quizquestionviewer.question";
+    const QStringList answers = {"a", "b", "c", "d", "1", "1", "1", "1"};
+    service.answerList("quizinfo2.php", QStringList{""} + answers);
+    openQuizzes();
+    tap(quiz(1, "gotolink"));
+    const QImage empty = app.shot();
+    // Between the title and the answers' cards, across the answers.
+    QQuickItem* const stage = app.app().display().stage().quickItem();
+    const QRectF firstCard = drawnAt(*findItem(stage, u"quizquestionviewer.apercentage")->parentItem());
+    const QRectF secondCard = drawnAt(*findItem(stage, u"quizquestionviewer.bpercentage")->parentItem());
+    const double top = drawnAt("quizquestionviewer.quizitem").bottom();
+    const QRectF room(firstCard.left(), top, secondCard.right() - firstCard.left(), firstCard.top() - top);
+    const double line = drawnAt("quizquestionviewer.answerb").center().y() - 246.5 + 112.5;
+    tap("quizquestionviewer.closebutton");
+
+    for (const qsizetype length : {29, 1000, 1500, 20000}) {
+        SCOPED_TRACE(length);
+        const QString typed = plainText(length, "What is the question");
+        service.answerList("quizinfo2.php", QStringList{typed} + answers);
+        tap(quiz(1, "gotolink"));
+        ASSERT_EQ(text(question), typed.toUpper());
+        const auto laidOut = app.get(question);
+        EXPECT_DOUBLE_EQ(laidOut.y + laidOut.height / 2, 112.5);
+        const QQuickItem* const shown = findItem(stage, question);
+        EXPECT_FALSE(shown->property("truncated").toBool()) << "shown whole";
+        EXPECT_GE(shown->property("font").value<QFont>().pixelSize(), 16);
+        EXPECT_EQ(differencesOutside(empty, app.shot(), {room}), 0)
+            << "nothing over the title or the answers";
+
+        const QRectF start = drawnAt(question);
+        if (length < 100) {
+            EXPECT_DOUBLE_EQ(start.center().y(), line);
+        } else {
+            // It starts at its beginning at the top of a box about its line, and scrolls to its end.
+            const double boxTop = start.top();
+            const double boxBottom = 2 * line - boxTop;
+            EXPECT_GT(start.height(), boxBottom - boxTop);
+            EXPECT_GE(boxTop, room.top());
+            EXPECT_LE(boxBottom, room.bottom());
+            const QPointF from(room.center().x(), line);
+            for (int drag = 0; drag < 100 && drawnAt(question).bottom() > boxBottom; ++drag) {
+                app.down(from);
+                for (int step = 1; step <= 10; ++step)
+                    app.move(from - QPointF(0, 10 * step));
+                app.up(from - QPointF(0, 100));
+                app.settle();
+            }
+            EXPECT_DOUBLE_EQ(drawnAt(question).bottom(), boxBottom) << "dragging brings in the end";
+
+            for (int tab = 0; tab < 8 && !scrollsByKeyboard(question); ++tab)
+                app.key(Qt::Key_Tab);
+            ASSERT_TRUE(scrollsByKeyboard(question));
+            const QRect aboveTheBox(int(start.left()), int(boxTop) - 4, int(start.width()), 4);
+            EXPECT_GT(pixelsOf(app.shot(), aboveTheBox, 0x2450b8), start.width()) << "the focus ring";
+            for (int step = 0; step < 500 && drawnAt(question).top() < boxTop; ++step)
+                app.key(Qt::Key_Up);
+            EXPECT_DOUBLE_EQ(drawnAt(question).top(), boxTop);
+            for (int step = 0; step < 500 && drawnAt(question).bottom() > boxBottom; ++step)
+                app.key(Qt::Key_Down);
+            EXPECT_DOUBLE_EQ(drawnAt(question).bottom(), boxBottom);
+        }
+        tap("quizquestionviewer.closebutton");
+    }
 }
 
 TEST_F(QuizzesTest, ARunCopesWithOddCountsAndShortCards)

@@ -5,6 +5,7 @@
 #include "support/Ways.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 void ScreenTest::signIn()
 {
@@ -51,11 +52,27 @@ void ScreenTest::awaitRequests(const std::string& path, int count)
     app.waitUntil([&] { return service.count(path) >= count; });
 }
 
+QString plainText(qsizetype length, const QString& words)
+{
+    return (words + " ").repeated(length / (words.size() + 1) + 1).left(length - 4) + " end";
+}
+
 QRectF ScreenTest::drawnAt(const QString& path)
 {
-    QQuickItem* const display = app.app().display().stage().quickItem();
-    const QQuickItem* const item = findItem(display, path);
+    const QQuickItem* const item = findItem(app.app().display().stage().quickItem(), path);
     if (!item)
         throw Driver::Error(path + " is not there");
-    return item->mapRectToItem(display, item->boundingRect());
+    return drawnAt(*item);
+}
+
+QRectF ScreenTest::drawnAt(const QQuickItem& item)
+{
+    return item.mapRectToItem(app.app().display().stage().quickItem(), item.boundingRect());
+}
+
+bool ScreenTest::scrollsByKeyboard(const QString& path)
+{
+    const QQuickItem* const item = findItem(app.app().display().stage().quickItem(), path);
+    const QQuickItem* const focused = app.app().display().window().activeFocusItem();
+    return item && focused && focused->inherits("QQuickFlickable") && focused->isAncestorOf(item);
 }

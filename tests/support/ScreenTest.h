@@ -4,6 +4,9 @@
 #include "support/Printers.h"
 #include "support/TestService.h"
 
+/// A plain text of that many characters, with no mark that the service escapes, that ends in "end".
+QString plainText(qsizetype length, const QString& words);
+
 /// The whole app on the sign-in screen, before a fresh sample school.
 class ScreenTest : public testing::Test {
 protected:
@@ -20,6 +23,9 @@ protected:
     bool shows(const QString& path) { return app.has(path) && inView(path); }
     /// Where an item is drawn on the display, turned and scaled as it is.
     QRectF drawnAt(const QString& path);
+    QRectF drawnAt(const QQuickItem& item);
+    /// Whether the keyboard is on the scrolling view that holds the item.
+    bool scrollsByKeyboard(const QString& path);
     /// Presses a control that sends one panel away, and gives the x at which the next one starts its
     /// entrance, a second later.
     double entranceAfter(const QString& control, const QString& panel);

@@ -25,11 +25,18 @@ Dialog {
             y: Math.round(questionRoom / 2 - questionLine)
             width: parent.width
 
-            FittedText {
-                objectName: "question"
-                middle: board.questionLine
+            ScrollingText {
+                x: Theme.gap
+                y: board.questionLine - height / 2
+                width: parent.width - 2 * x
+                textName: "question"
+                name: "Question"
+                panel: run
                 room: board.questionRoom
+                bandTop: board.questionLine
                 largestText: Theme.titleText
+                smallestText: Theme.bodyText
+                margin: Theme.gap
                 horizontalAlignment: Text.AlignHCenter
                 strong: true
             }

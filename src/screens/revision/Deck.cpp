@@ -25,8 +25,12 @@ void Deck::build()
         return;
     showGroup(revisioncard(), state());
     const Button revealans = revisioncard().button("revealans");
-    revealans.arm([revealans] { revealans.hide(); });
-    revisioncard().button("forward3.forwardbutton3").arm({this, &Deck::skipcardbuttonpress});
+    const Button next = revisioncard().button("forward3.forwardbutton3");
+    revealans.arm([revealans, next] {
+        revealans.passFocusTo(next);
+        revealans.hide();
+    });
+    next.arm({this, &Deck::skipcardbuttonpress});
     revisioncard().button("reportcard").arm({this, &Deck::reportcardbuttonpress});
 }
 

@@ -3,16 +3,26 @@ import Ui
 
 // The card that is being revised: the question above, the answer under its cover below.
 Panel {
-    // A text centred between two heights of the card, and lowered a little.
-    component CardText: Paragraph {
+    id: deck
+
+    // A text whose middle lies between two heights of the card, lowered a little. It grows about that line
+    // within its side, clear of the side's caption, and scrolls past that.
+    component CardText: ScrollingText {
         required property real from
         required property real to
+        required property Item side
+        readonly property real line: (from + to) / 2 + parent.drop
 
         x: Theme.gap
-        y: (from + to - height) / 2 + parent.drop
+        y: line - height / 2
         width: parent.width - 2 * x
+        panel: deck
+        room: side.height - 2 * side.textTop
+        bandTop: line
+        largestText: Theme.largeText
+        smallestText: Theme.tinyText
+        margin: Theme.gap
         horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: text.length > 240 ? Theme.tinyText : Theme.largeText
     }
 
     component Side: Card {
@@ -22,6 +32,9 @@ Panel {
         y: content.from + parent.drop
         width: parent.width
         height: content.to - content.from
+
+        // Where the text may reach, from the top of the side and as far from its bottom.
+        readonly property real textTop: caption.y + caption.height + Theme.smallGap
 
         Caption {
             id: caption
@@ -47,7 +60,9 @@ Panel {
 
         CardText {
             id: question
-            objectName: "revisionqu"
+            textName: "revisionqu"
+            name: "Question"
+            side: questionSide
             from: 18.75
             to: 202.7
             strong: true
@@ -55,12 +70,12 @@ Panel {
 
         CardText {
             id: answer
-            objectName: "revisionans"
+            textName: "revisionans"
+            name: "Answer"
+            side: answerSide
             from: 232.15
             to: 402.7
-            // A long answer would show round the edge of its cover.
-            color: cover.visible ? Theme.clear : Theme.ink
-            Accessible.ignored: cover.visible
+            covered: cover.visible
         }
 
         Button {
@@ -69,6 +84,8 @@ Panel {
             anchors.fill: answerSide
             text: "Show the answer"
             glyph: "visibility"
+            // A drag over the card, to scroll the question or in passing, shows nothing.
+            clickedByDrag: false
         }
     }
 
