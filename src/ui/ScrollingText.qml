@@ -1,12 +1,13 @@
 import QtQuick
 
 // A text shown whole, as high as its lines up to `room`, and past that in as many whole lines as the room holds,
-// scrolling by drag or by the keys (the arrows, Page Up and Page Down, Home and End), with a scroll mark. The text has a frame of its own, in which it stands centred in the band `bandTop`, `bandHeight`
-// (a line where the band has no height), so that its place there is what its middle says however far it grows.
-// The type shrinks from `largestText` towards `smallestText` before the text scrolls. The text goes back to its
-// start when it changes, and whenever `panel` is out of view, so that a panel shown again starts at the beginning.
-// With the keyboard it wears the focus ring, round the text and its scroll mark. A `covered` text is neither drawn
-// nor read out, and takes neither the pointer nor the keyboard.
+// scrolling by drag or by the keys (the arrows, Page Up and Page Down, Home and End), with a scroll mark. The text
+// has a frame of its own, in which it stands centred in the band `bandTop`, `bandHeight` (a line where the band has
+// no height), so that its place there is what its middle says however far it grows. The type shrinks from
+// `largestText` towards `smallestText` before the text scrolls. The text goes back to its start when it changes,
+// and whenever `panel` is out of view, so that a panel shown again starts at the beginning. With the keyboard it
+// wears the focus ring, round the text and its scroll mark. A `covered` text is neither drawn nor read out, and
+// takes neither the pointer nor the keyboard.
 Item {
     id: scrolling
 
