@@ -20,7 +20,7 @@ EntryList {
         }
     ]
 
-    Item {
+    back: Item {
         objectName: "backbutton2"
         width: Theme.barHeight
         height: Theme.barHeight
