@@ -527,4 +527,136 @@ INSTANTIATE_TEST_SUITE_P(, BarTitles,
                                              .lines = {"revisioncardedit.revisionsubject"}}),
                          [](const auto& slide) { return slide.param.name; });
 
+/// A screen reached from the menu of a group whose subject and class are longer than the bar has room for,
+/// the texts of its bar that hold them, and the words that say what the screen shows.
+struct LongBar {
+    std::string name;
+    QStringList way;
+    /// Each is shown shortened, ending in "…".
+    QStringList elided;
+    /// Each is shown whole, less the spaces at its ends.
+    QStringList whole;
+};
+
+void PrintTo(const LongBar& bar, std::ostream* out)
+{
+    *out << bar.name;
+}
+
+struct BarLines : ScreenTest, testing::WithParamInterface<LongBar> {
+    void SetUp() override
+    {
+        service.sql("INSERT INTO teaching_groups (teacher, subject, class, year) VALUES (1, ?, ?, '10')",
+                    {subject.toStdString(), className.toStdString()});
+        service.sql("INSERT INTO enrolments (student, subject, class) "
+                    "SELECT student, ?, ? FROM enrolments WHERE subject = 'MATHS' AND class = '10A'",
+                    {subject.toStdString(), className.toStdString()});
+        openGroup(subject, className);
+        for (const QString& press : GetParam().way)
+            tap(press);
+    }
+
+    /// The texts drawn in the top bar, with where they are drawn.
+    std::vector<std::pair<QQuickItem*, QRectF>> barTexts()
+    {
+        app.drawFrame();
+        QQuickItem* const display = app.app().display().stage().quickItem();
+        std::vector<std::pair<QQuickItem*, QRectF>> found;
+        std::vector<QQuickItem*> next{display};
+        while (!next.empty()) {
+            QQuickItem* const item = next.back();
+            next.pop_back();
+            if (!item->isVisible() || item->opacity() == 0)
+                continue;
+            for (QQuickItem* const child : item->childItems())
+                next.push_back(child);
+            const QRectF drawn = item->mapRectToItem(display, item->boundingRect());
+            if (item->inherits("QQuickText") && !shownText(item).isEmpty() && drawn.bottom() <= barHeight &&
+                drawn.right() > 0 && drawn.left() < displaySize)
+                found.emplace_back(item, drawn);
+        }
+        return found;
+    }
+    static QString shownText(const QQuickItem* text) { return text->property("text").toString(); }
+    static bool isElided(const QQuickItem* text) { return text->property("truncated").toBool(); }
+    const QQuickItem* barText(const QString& shown)
+    {
+        for (const auto& [text, drawn] : barTexts()) {
+            if (shownText(text).trimmed() == shown)
+                return text;
+        }
+        return nullptr;
+    }
+
+    static constexpr int titleX = 88;
+    static constexpr int barHeight = 88;
+    static constexpr int displaySize = 800;
+    static inline const QString subject = "MATHEMATICSWITHSTATISTICSANDMECHANICSFORTHEFURTHERSTUDYX";
+    static inline const QString className = "10LONGERCLASSNAMEFORTHEFURTHERMATHEMATICIANSOFTHEYEARXYZ";
+    static inline const QString group = subject + ' ' + className;
+};
+
+TEST_P(BarLines, EndInAnEllipsisWithinTheirPlaceAndKeepWhatTheScreenShows)
+{
+    const LongBar& bar = GetParam();
+    for (const auto& [text, drawn] : barTexts()) {
+        if (drawn.right() <= titleX || drawn.left() >= displaySize - titleX)
+            continue; // the back arrow's and the reload button's glyphs
+        EXPECT_GE(drawn.left(), titleX) << shownText(text).toStdString();
+        EXPECT_LE(drawn.right(), displaySize - titleX)
+            << "cut at the place's edge: " << shownText(text).toStdString();
+    }
+    for (const QString& shown : bar.elided) {
+        const QQuickItem* const text = barText(shown);
+        ASSERT_TRUE(text) << shown.toStdString() << " is not in the bar";
+        EXPECT_TRUE(isElided(text)) << shown.toStdString();
+    }
+    for (const QString& shown : bar.whole) {
+        const QQuickItem* const text = barText(shown);
+        ASSERT_TRUE(text) << shown.toStdString() << " is not in the bar";
+        EXPECT_FALSE(isElided(text)) << shown.toStdString();
+    }
+}
+
+const QString longGroup = BarLines::group;
+const QStringList toFirstRecord{"classmenu.myrevision", "progresstrackerhome.student1.highlightstudent"};
+
+INSTANTIATE_TEST_SUITE_P(
+    , BarLines,
+    testing::Values(
+        LongBar{.name = "GroupMenu", .elided = {BarLines::subject}, .whole = {BarLines::className}},
+        LongBar{.name = "ClassRegister", .way = {"classmenu.myrevision"}, .elided = {longGroup}},
+        LongBar{.name = "ResultsRegister",
+                .way = {"classmenu.globalrevision", "feedbackoption.abcdpad", "waitingmessage.nobutton"},
+                .elided = {longGroup},
+                .whole = {"· Going back to Live feedback clears these answers"}},
+        LongBar{.name = "LiveFeedback",
+                .way = {"classmenu.globalrevision"},
+                .elided = {BarLines::subject, BarLines::className},
+                .whole = {"Live feedback"}},
+        LongBar{.name = "Revision",
+                .way = {"classmenu.classrevision"},
+                .elided = {BarLines::subject, BarLines::className}},
+        LongBar{.name = "YourCards",
+                .way = {"classmenu.classrevision", "revisionmenu.addrevision"},
+                .elided = {BarLines::subject, BarLines::className},
+                .whole = {"· Your cards"}},
+        LongBar{.name = "ClassMindMaps",
+                .way = {"classmenu.classrevision", "revisionmenu.revisemindmap"},
+                .elided = {BarLines::subject, BarLines::className},
+                .whole = {"· Class mind maps"}},
+        LongBar{.name = "NewMindMap",
+                .way = {"classmenu.classrevision", "revisionmenu.addmindmap", "mindmapedit.addtolist"},
+                .elided = {longGroup},
+                .whole = {"· New mind map"}},
+        LongBar{.name = "Quizzes",
+                .way = {"classmenu.globalrevision", "feedbackoption.quizpad"},
+                .whole = {BarLines::className}},
+        LongBar{.name = "StudentRecord", .way = toFirstRecord, .whole = {BarLines::subject}},
+        LongBar{.name = "Targets",
+                .way = toFirstRecord + QStringList{"record.targets"},
+                .whole = {BarLines::subject, "targets"}},
+        LongBar{.name = "SeatingPlan", .way = {"classmenu.seatingplan"}, .elided = {longGroup}}),
+    [](const auto& bar) { return bar.param.name; });
+
 } // namespace

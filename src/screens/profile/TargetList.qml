@@ -8,17 +8,10 @@ EntryList {
     ticks: true
     advice: "Add something for this student to work towards."
 
-    heading: [
-        BarSubtitle {
-            id: subject
-            objectName: "targetsubjectname"
-            width: Math.min(implicitWidth, Theme.dialogWidth)
-        },
-        BarSubtitle {
-            x: subject.x + subject.width
-            text: " targets"
-        }
-    ]
+    heading: BarSubtitle {
+        objectName: "targetsubjectname"
+        detail: " targets"
+    }
 
     back: Item {
         objectName: "backbutton2"
