@@ -446,8 +446,25 @@ INSTANTIATE_TEST_SUITE_P(
                    .presses = {"timetable.weekclip2"}}),
     [](const auto& kit) { return kit.param.name; });
 
-/// A slide of a panel that holds a line of the bar's title, how to reach it from the menu of MATHS 10A, and
-/// the press that brings the panel back to where it started.
+/// A group of the teacher's whose subject and class are longer than the bar has room for, with the students
+/// of MATHS 10A.
+namespace longest {
+const QString subject = "MATHEMATICSWITHSTATISTICSANDMECHANICSFORTHEFURTHERSTUDYX";
+const QString className = "10LONGERCLASSNAMEFORTHEFURTHERMATHEMATICIANSOFTHEYEARXYZ";
+const QString group = subject + ' ' + className;
+
+void addTo(TestService& service)
+{
+    service.sql("INSERT INTO teaching_groups (teacher, subject, class, year) VALUES (1, ?, ?, '10')",
+                {subject.toStdString(), className.toStdString()});
+    service.sql("INSERT INTO enrolments (student, subject, class) "
+                "SELECT student, ?, ? FROM enrolments WHERE subject = 'MATHS' AND class = '10A'",
+                {subject.toStdString(), className.toStdString()});
+}
+} // namespace longest
+
+/// A slide of a panel that holds a line of the bar's title, how to reach it from the menu of MATHS 10A, or of
+/// the group with the longest names, and the press that brings the panel back to where it started.
 struct BarSlide {
     std::string name;
     QStringList way;
@@ -455,6 +472,7 @@ struct BarSlide {
     QString undo;
     /// The lines of the title that the panel holds.
     QStringList lines;
+    bool longestNames = false;
 };
 
 void PrintTo(const BarSlide& slide, std::ostream* out)
@@ -487,7 +505,12 @@ struct BarTitles : ScreenTest, testing::WithParamInterface<BarSlide> {
 TEST_P(BarTitles, StayInTheirPlaceClearOfTheBackArrowAndTheReloadButton)
 {
     const BarSlide& slide = GetParam();
-    openGroup("MATHS", "10A");
+    if (slide.longestNames) {
+        longest::addTo(service);
+        openGroup(longest::subject, longest::className);
+    } else {
+        openGroup("MATHS", "10A");
+    }
     for (const QString& press : slide.way)
         tap(press);
     const std::vector<QImage> withTitle = edgesThroughSlide();
@@ -504,31 +527,43 @@ TEST_P(BarTitles, StayInTheirPlaceClearOfTheBackArrowAndTheReloadButton)
 
 const QStringList toQuizzes{"classmenu.globalrevision", "feedbackoption.quizpad"};
 
-INSTANTIATE_TEST_SUITE_P(, BarTitles,
-                         testing::Values(BarSlide{.name = "LeavingTheGroupMenu",
-                                                  .press = "classmenu.usefulwebsite",
-                                                  .undo = "websiteback",
-                                                  .lines = {"subjectname.subjectname", "classmenu.classy"}},
-                                         BarSlide{.name = "QuizzesOn",
-                                                  .way = toQuizzes,
-                                                  .press = "forward.forwardbutton",
-                                                  .undo = "quizzesback",
-                                                  .lines = {"quizzes.subjecttitle"}},
-                                         BarSlide{.name = "QuizzesBack",
-                                                  .way = toQuizzes + QStringList{"forward.forwardbutton"},
-                                                  .press = "quizzesback",
-                                                  .undo = "forward.forwardbutton",
-                                                  .lines = {"quizzes.subjecttitle"}},
-                                         BarSlide{
-                                             .name = "RevisionCardsOn",
-                                             .way = {"classmenu.classrevision", "revisionmenu.addrevision"},
-                                             .press = "revisionforward.forwardbutton3",
-                                             .undo = "revisionback",
-                                             .lines = {"revisioncardedit.revisionsubject"}}),
-                         [](const auto& slide) { return slide.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , BarTitles,
+    testing::Values(BarSlide{.name = "LeavingTheGroupMenu",
+                             .press = "classmenu.usefulwebsite",
+                             .undo = "websiteback",
+                             .lines = {"subjectname.subjectname", "classmenu.classy"}},
+                    BarSlide{.name = "QuizzesOn",
+                             .way = toQuizzes,
+                             .press = "forward.forwardbutton",
+                             .undo = "quizzesback",
+                             .lines = {"quizzes.subjecttitle"}},
+                    BarSlide{.name = "QuizzesBack",
+                             .way = toQuizzes + QStringList{"forward.forwardbutton"},
+                             .press = "quizzesback",
+                             .undo = "forward.forwardbutton",
+                             .lines = {"quizzes.subjecttitle"}},
+                    BarSlide{.name = "RevisionCardsOn",
+                             .way = {"classmenu.classrevision", "revisionmenu.addrevision"},
+                             .press = "revisionforward.forwardbutton3",
+                             .undo = "revisionback",
+                             .lines = {"revisioncardedit.revisionsubject"}},
+                    BarSlide{.name = "LeavingTheGroupMenuWithTheLongestNames",
+                             .press = "classmenu.usefulwebsite",
+                             .undo = "websiteback",
+                             .lines = {"subjectname.subjectname", "classmenu.classy"},
+                             .longestNames = true},
+                    BarSlide{.name = "RevisionCardsWithTheLongestNames",
+                             .way = {"classmenu.classrevision"},
+                             .press = "revisionmenu.addrevision",
+                             .undo = "revisionback",
+                             .lines = {"revisionmenu.revisionsubject", "revisionmenu.recordfocusname",
+                                       "revisioncardedit.revisionsubject"},
+                             .longestNames = true}),
+    [](const auto& slide) { return slide.param.name; });
 
-/// A screen reached from the menu of a group whose subject and class are longer than the bar has room for,
-/// the texts of its bar that hold them, and the words that say what the screen shows.
+/// A screen reached from the menu of the group with the longest names, the texts of its bar that hold them,
+/// and the words that say what the screen shows.
 struct LongBar {
     std::string name;
     QStringList way;
@@ -546,12 +581,8 @@ void PrintTo(const LongBar& bar, std::ostream* out)
 struct BarLines : ScreenTest, testing::WithParamInterface<LongBar> {
     void SetUp() override
     {
-        service.sql("INSERT INTO teaching_groups (teacher, subject, class, year) VALUES (1, ?, ?, '10')",
-                    {subject.toStdString(), className.toStdString()});
-        service.sql("INSERT INTO enrolments (student, subject, class) "
-                    "SELECT student, ?, ? FROM enrolments WHERE subject = 'MATHS' AND class = '10A'",
-                    {subject.toStdString(), className.toStdString()});
-        openGroup(subject, className);
+        longest::addTo(service);
+        openGroup(longest::subject, longest::className);
         for (const QString& press : GetParam().way)
             tap(press);
     }
@@ -591,9 +622,6 @@ struct BarLines : ScreenTest, testing::WithParamInterface<LongBar> {
     static constexpr int titleX = 88;
     static constexpr int barHeight = 88;
     static constexpr int displaySize = 800;
-    static inline const QString subject = "MATHEMATICSWITHSTATISTICSANDMECHANICSFORTHEFURTHERSTUDYX";
-    static inline const QString className = "10LONGERCLASSNAMEFORTHEFURTHERMATHEMATICIANSOFTHEYEARXYZ";
-    static inline const QString group = subject + ' ' + className;
 };
 
 TEST_P(BarLines, EndInAnEllipsisWithinTheirPlaceAndKeepWhatTheScreenShows)
@@ -618,45 +646,44 @@ TEST_P(BarLines, EndInAnEllipsisWithinTheirPlaceAndKeepWhatTheScreenShows)
     }
 }
 
-const QString longGroup = BarLines::group;
 const QStringList toFirstRecord{"classmenu.myrevision", "progresstrackerhome.student1.highlightstudent"};
 
 INSTANTIATE_TEST_SUITE_P(
     , BarLines,
     testing::Values(
-        LongBar{.name = "GroupMenu", .elided = {BarLines::subject}, .whole = {BarLines::className}},
-        LongBar{.name = "ClassRegister", .way = {"classmenu.myrevision"}, .elided = {longGroup}},
+        LongBar{.name = "GroupMenu", .elided = {longest::subject}, .whole = {longest::className}},
+        LongBar{.name = "ClassRegister", .way = {"classmenu.myrevision"}, .elided = {longest::group}},
         LongBar{.name = "ResultsRegister",
                 .way = {"classmenu.globalrevision", "feedbackoption.abcdpad", "waitingmessage.nobutton"},
-                .elided = {longGroup},
+                .elided = {longest::group},
                 .whole = {"· Going back to Live feedback clears these answers"}},
         LongBar{.name = "LiveFeedback",
                 .way = {"classmenu.globalrevision"},
-                .elided = {BarLines::subject, BarLines::className},
+                .elided = {longest::subject, longest::className},
                 .whole = {"Live feedback"}},
         LongBar{.name = "Revision",
                 .way = {"classmenu.classrevision"},
-                .elided = {BarLines::subject, BarLines::className}},
+                .elided = {longest::subject, longest::className}},
         LongBar{.name = "YourCards",
                 .way = {"classmenu.classrevision", "revisionmenu.addrevision"},
-                .elided = {BarLines::subject, BarLines::className},
+                .elided = {longest::subject, longest::className},
                 .whole = {"· Your cards"}},
         LongBar{.name = "ClassMindMaps",
                 .way = {"classmenu.classrevision", "revisionmenu.revisemindmap"},
-                .elided = {BarLines::subject, BarLines::className},
+                .elided = {longest::subject, longest::className},
                 .whole = {"· Class mind maps"}},
         LongBar{.name = "NewMindMap",
                 .way = {"classmenu.classrevision", "revisionmenu.addmindmap", "mindmapedit.addtolist"},
-                .elided = {longGroup},
+                .elided = {longest::group},
                 .whole = {"· New mind map"}},
         LongBar{.name = "Quizzes",
                 .way = {"classmenu.globalrevision", "feedbackoption.quizpad"},
-                .whole = {BarLines::className}},
-        LongBar{.name = "StudentRecord", .way = toFirstRecord, .whole = {BarLines::subject}},
+                .whole = {longest::className}},
+        LongBar{.name = "StudentRecord", .way = toFirstRecord, .whole = {longest::subject}},
         LongBar{.name = "Targets",
                 .way = toFirstRecord + QStringList{"record.targets"},
-                .whole = {BarLines::subject, "targets"}},
-        LongBar{.name = "SeatingPlan", .way = {"classmenu.seatingplan"}, .elided = {longGroup}}),
+                .whole = {longest::subject, "targets"}},
+        LongBar{.name = "SeatingPlan", .way = {"classmenu.seatingplan"}, .elided = {longest::group}}),
     [](const auto& bar) { return bar.param.name; });
 
 } // namespace
