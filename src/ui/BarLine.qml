@@ -45,8 +45,8 @@ Item {
     // From the line's left to the right end of the place, where the line rests.
     readonly property real room: Math.max(0, Theme.displaySize - Theme.titleX - restingOriginX - x)
     readonly property real shortest: room / 3
-    readonly property real detailWidth: detail ? Math.min(detailLabel.implicitWidth,
-                                                          Math.max(shown - label.implicitWidth, shown - shortest))
+    readonly property real detailWidth: detail ? Math.min(detailNeeds.advanceWidth,
+                                                          Math.max(shown - textNeeds.advanceWidth, shown - shortest))
                                                : 0
     // The width that the line shows: its own where it is given one, and never past the place.
     readonly property real shown: Math.min(width, room)
@@ -55,8 +55,21 @@ Item {
 
     x: Theme.titleX
     width: followedBy > 0 ? Math.min(implicitWidth, Math.max(room - followedBy, shortest)) : room
-    implicitWidth: label.implicitWidth + (detail ? detailLabel.implicitWidth : 0)
+    implicitWidth: textNeeds.advanceWidth + (detail ? detailNeeds.advanceWidth : 0)
     implicitHeight: label.implicitHeight
+
+    // The widths that the text and the detail take whole. A text's own implicit width is not kept up to date
+    // while the text is given no width.
+    TextMetrics {
+        id: textNeeds
+        font: label.font
+        text: label.text
+    }
+    TextMetrics {
+        id: detailNeeds
+        font: label.font
+        text: line.detail
+    }
 
     // The place, which stands still on the display while the line moves in it. It is given as a child, since
     // the default property takes what the line holds.
@@ -76,7 +89,7 @@ Item {
 
             x: -place.x
             y: -place.y
-            width: line.detail ? Math.min(implicitWidth, line.shown - line.detailWidth) : line.shown
+            width: line.detail ? Math.min(textNeeds.advanceWidth, line.shown - line.detailWidth) : line.shown
             height: line.height
             Accessible.role: line.heading ? Accessible.Heading : Accessible.StaticText
         }

@@ -4,6 +4,7 @@
 #include "support/Ways.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
@@ -460,6 +461,10 @@ void addTo(TestService& service)
     service.sql("INSERT INTO enrolments (student, subject, class) "
                 "SELECT student, ?, ? FROM enrolments WHERE subject = 'MATHS' AND class = '10A'",
                 {subject.toStdString(), className.toStdString()});
+    service.sql(
+        "INSERT INTO revision_cards (owner, subject, class, question, answer) "
+        "SELECT owner, ?, ?, question, answer FROM revision_cards WHERE subject = 'MATHS' AND class = '10A'",
+        {subject.toStdString(), className.toStdString()});
 }
 } // namespace longest
 
@@ -643,6 +648,9 @@ TEST_P(BarLines, EndInAnEllipsisWithinTheirPlaceAndKeepWhatTheScreenShows)
         const QQuickItem* const text = barText(shown);
         ASSERT_TRUE(text) << shown.toStdString() << " is not in the bar";
         EXPECT_FALSE(isElided(text)) << shown.toStdString();
+        const QFontMetricsF metrics(text->property("font").value<QFont>());
+        EXPECT_GE(text->width(), metrics.horizontalAdvance(shownText(text)) - 1)
+            << "given too little room: " << shown.toStdString();
     }
 }
 
@@ -668,6 +676,10 @@ INSTANTIATE_TEST_SUITE_P(
                 .way = {"classmenu.classrevision", "revisionmenu.addrevision"},
                 .elided = {longest::subject, longest::className},
                 .whole = {"· Your cards"}},
+        LongBar{.name = "ClassCards",
+                .way = {"classmenu.classrevision", "revisionmenu.classrevision"},
+                .elided = {longest::subject, longest::className},
+                .whole = {"· Revising your class's cards"}},
         LongBar{.name = "ClassMindMaps",
                 .way = {"classmenu.classrevision", "revisionmenu.revisemindmap"},
                 .elided = {longest::subject, longest::className},
