@@ -8,6 +8,8 @@ Item {
     property string subject
     property alias title: title.text
     property alias subtitle: subtitle.text
+    // What stays whole after the subtitle, where the two do not fit.
+    property alias subtitleDetail: subtitle.detail
     property alias dialogs: dialogLayer.data
     readonly property Item dialogLayer: dialogLayer
 

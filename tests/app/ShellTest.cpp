@@ -4,6 +4,7 @@
 #include "support/Ways.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
@@ -446,8 +447,29 @@ INSTANTIATE_TEST_SUITE_P(
                    .presses = {"timetable.weekclip2"}}),
     [](const auto& kit) { return kit.param.name; });
 
-/// A slide of a panel that holds a line of the bar's title, how to reach it from the menu of MATHS 10A, and
-/// the press that brings the panel back to where it started.
+/// A group of the teacher's whose subject and class are longer than the bar has room for, with the students
+/// of MATHS 10A.
+namespace longest {
+const QString subject = "MATHEMATICSWITHSTATISTICSANDMECHANICSFORTHEFURTHERSTUDYX";
+const QString className = "10LONGERCLASSNAMEFORTHEFURTHERMATHEMATICIANSOFTHEYEARXYZ";
+const QString group = subject + ' ' + className;
+
+void addTo(TestService& service)
+{
+    service.sql("INSERT INTO teaching_groups (teacher, subject, class, year) VALUES (1, ?, ?, '10')",
+                {subject.toStdString(), className.toStdString()});
+    service.sql("INSERT INTO enrolments (student, subject, class) "
+                "SELECT student, ?, ? FROM enrolments WHERE subject = 'MATHS' AND class = '10A'",
+                {subject.toStdString(), className.toStdString()});
+    service.sql(
+        "INSERT INTO revision_cards (owner, subject, class, question, answer) "
+        "SELECT owner, ?, ?, question, answer FROM revision_cards WHERE subject = 'MATHS' AND class = '10A'",
+        {subject.toStdString(), className.toStdString()});
+}
+} // namespace longest
+
+/// A slide of a panel that holds a line of the bar's title, how to reach it from the menu of MATHS 10A, or of
+/// the group with the longest names, and the press that brings the panel back to where it started.
 struct BarSlide {
     std::string name;
     QStringList way;
@@ -455,6 +477,7 @@ struct BarSlide {
     QString undo;
     /// The lines of the title that the panel holds.
     QStringList lines;
+    bool longestNames = false;
 };
 
 void PrintTo(const BarSlide& slide, std::ostream* out)
@@ -487,7 +510,12 @@ struct BarTitles : ScreenTest, testing::WithParamInterface<BarSlide> {
 TEST_P(BarTitles, StayInTheirPlaceClearOfTheBackArrowAndTheReloadButton)
 {
     const BarSlide& slide = GetParam();
-    openGroup("MATHS", "10A");
+    if (slide.longestNames) {
+        longest::addTo(service);
+        openGroup(longest::subject, longest::className);
+    } else {
+        openGroup("MATHS", "10A");
+    }
     for (const QString& press : slide.way)
         tap(press);
     const std::vector<QImage> withTitle = edgesThroughSlide();
@@ -504,27 +532,170 @@ TEST_P(BarTitles, StayInTheirPlaceClearOfTheBackArrowAndTheReloadButton)
 
 const QStringList toQuizzes{"classmenu.globalrevision", "feedbackoption.quizpad"};
 
-INSTANTIATE_TEST_SUITE_P(, BarTitles,
-                         testing::Values(BarSlide{.name = "LeavingTheGroupMenu",
-                                                  .press = "classmenu.usefulwebsite",
-                                                  .undo = "websiteback",
-                                                  .lines = {"subjectname.subjectname", "classmenu.classy"}},
-                                         BarSlide{.name = "QuizzesOn",
-                                                  .way = toQuizzes,
-                                                  .press = "forward.forwardbutton",
-                                                  .undo = "quizzesback",
-                                                  .lines = {"quizzes.subjecttitle"}},
-                                         BarSlide{.name = "QuizzesBack",
-                                                  .way = toQuizzes + QStringList{"forward.forwardbutton"},
-                                                  .press = "quizzesback",
-                                                  .undo = "forward.forwardbutton",
-                                                  .lines = {"quizzes.subjecttitle"}},
-                                         BarSlide{
-                                             .name = "RevisionCardsOn",
-                                             .way = {"classmenu.classrevision", "revisionmenu.addrevision"},
-                                             .press = "revisionforward.forwardbutton3",
-                                             .undo = "revisionback",
-                                             .lines = {"revisioncardedit.revisionsubject"}}),
-                         [](const auto& slide) { return slide.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , BarTitles,
+    testing::Values(BarSlide{.name = "LeavingTheGroupMenu",
+                             .press = "classmenu.usefulwebsite",
+                             .undo = "websiteback",
+                             .lines = {"subjectname.subjectname", "classmenu.classy"}},
+                    BarSlide{.name = "QuizzesOn",
+                             .way = toQuizzes,
+                             .press = "forward.forwardbutton",
+                             .undo = "quizzesback",
+                             .lines = {"quizzes.subjecttitle"}},
+                    BarSlide{.name = "QuizzesBack",
+                             .way = toQuizzes + QStringList{"forward.forwardbutton"},
+                             .press = "quizzesback",
+                             .undo = "forward.forwardbutton",
+                             .lines = {"quizzes.subjecttitle"}},
+                    BarSlide{.name = "RevisionCardsOn",
+                             .way = {"classmenu.classrevision", "revisionmenu.addrevision"},
+                             .press = "revisionforward.forwardbutton3",
+                             .undo = "revisionback",
+                             .lines = {"revisioncardedit.revisionsubject"}},
+                    BarSlide{.name = "LeavingTheGroupMenuWithTheLongestNames",
+                             .press = "classmenu.usefulwebsite",
+                             .undo = "websiteback",
+                             .lines = {"subjectname.subjectname", "classmenu.classy"},
+                             .longestNames = true},
+                    BarSlide{.name = "RevisionCardsWithTheLongestNames",
+                             .way = {"classmenu.classrevision"},
+                             .press = "revisionmenu.addrevision",
+                             .undo = "revisionback",
+                             .lines = {"revisionmenu.revisionsubject", "revisionmenu.recordfocusname",
+                                       "revisioncardedit.revisionsubject"},
+                             .longestNames = true}),
+    [](const auto& slide) { return slide.param.name; });
+
+/// A screen reached from the menu of the group with the longest names, the texts of its bar that hold them,
+/// and the words that say what the screen shows.
+struct LongBar {
+    std::string name;
+    QStringList way;
+    /// Each is shown shortened, ending in "…".
+    QStringList elided;
+    /// Each is shown whole, less the spaces at its ends.
+    QStringList whole;
+};
+
+void PrintTo(const LongBar& bar, std::ostream* out)
+{
+    *out << bar.name;
+}
+
+struct BarLines : ScreenTest, testing::WithParamInterface<LongBar> {
+    void SetUp() override
+    {
+        longest::addTo(service);
+        openGroup(longest::subject, longest::className);
+        for (const QString& press : GetParam().way)
+            tap(press);
+    }
+
+    /// The texts drawn in the top bar, with where they are drawn.
+    std::vector<std::pair<QQuickItem*, QRectF>> barTexts()
+    {
+        app.drawFrame();
+        QQuickItem* const display = app.app().display().stage().quickItem();
+        std::vector<std::pair<QQuickItem*, QRectF>> found;
+        std::vector<QQuickItem*> next{display};
+        while (!next.empty()) {
+            QQuickItem* const item = next.back();
+            next.pop_back();
+            if (!item->isVisible() || item->opacity() == 0)
+                continue;
+            for (QQuickItem* const child : item->childItems())
+                next.push_back(child);
+            const QRectF drawn = item->mapRectToItem(display, item->boundingRect());
+            if (item->inherits("QQuickText") && !shownText(item).isEmpty() && drawn.bottom() <= barHeight &&
+                drawn.right() > 0 && drawn.left() < displaySize)
+                found.emplace_back(item, drawn);
+        }
+        return found;
+    }
+    static QString shownText(const QQuickItem* text) { return text->property("text").toString(); }
+    static bool isElided(const QQuickItem* text) { return text->property("truncated").toBool(); }
+    const QQuickItem* barText(const QString& shown)
+    {
+        for (const auto& [text, drawn] : barTexts()) {
+            if (shownText(text).trimmed() == shown)
+                return text;
+        }
+        return nullptr;
+    }
+
+    static constexpr int titleX = 88;
+    static constexpr int barHeight = 88;
+    static constexpr int displaySize = 800;
+};
+
+TEST_P(BarLines, EndInAnEllipsisWithinTheirPlaceAndKeepWhatTheScreenShows)
+{
+    const LongBar& bar = GetParam();
+    for (const auto& [text, drawn] : barTexts()) {
+        if (drawn.right() <= titleX || drawn.left() >= displaySize - titleX)
+            continue; // the back arrow's and the reload button's glyphs
+        EXPECT_GE(drawn.left(), titleX) << shownText(text).toStdString();
+        EXPECT_LE(drawn.right(), displaySize - titleX)
+            << "cut at the place's edge: " << shownText(text).toStdString();
+    }
+    for (const QString& shown : bar.elided) {
+        const QQuickItem* const text = barText(shown);
+        ASSERT_TRUE(text) << shown.toStdString() << " is not in the bar";
+        EXPECT_TRUE(isElided(text)) << shown.toStdString();
+    }
+    for (const QString& shown : bar.whole) {
+        const QQuickItem* const text = barText(shown);
+        ASSERT_TRUE(text) << shown.toStdString() << " is not in the bar";
+        EXPECT_FALSE(isElided(text)) << shown.toStdString();
+        const QFontMetricsF metrics(text->property("font").value<QFont>());
+        EXPECT_GE(text->width(), metrics.horizontalAdvance(shownText(text)) - 1)
+            << "given too little room: " << shown.toStdString();
+    }
+}
+
+const QStringList toFirstRecord{"classmenu.myrevision", "progresstrackerhome.student1.highlightstudent"};
+
+INSTANTIATE_TEST_SUITE_P(
+    , BarLines,
+    testing::Values(
+        LongBar{.name = "GroupMenu", .elided = {longest::subject}, .whole = {longest::className}},
+        LongBar{.name = "ClassRegister", .way = {"classmenu.myrevision"}, .elided = {longest::group}},
+        LongBar{.name = "ResultsRegister",
+                .way = {"classmenu.globalrevision", "feedbackoption.abcdpad", "waitingmessage.nobutton"},
+                .elided = {longest::group},
+                .whole = {"· Going back to Live feedback clears these answers"}},
+        LongBar{.name = "LiveFeedback",
+                .way = {"classmenu.globalrevision"},
+                .elided = {longest::subject, longest::className},
+                .whole = {"Live feedback"}},
+        LongBar{.name = "Revision",
+                .way = {"classmenu.classrevision"},
+                .elided = {longest::subject, longest::className}},
+        LongBar{.name = "YourCards",
+                .way = {"classmenu.classrevision", "revisionmenu.addrevision"},
+                .elided = {longest::subject, longest::className},
+                .whole = {"· Your cards"}},
+        LongBar{.name = "ClassCards",
+                .way = {"classmenu.classrevision", "revisionmenu.classrevision"},
+                .elided = {longest::subject, longest::className},
+                .whole = {"· Revising your class's cards"}},
+        LongBar{.name = "ClassMindMaps",
+                .way = {"classmenu.classrevision", "revisionmenu.revisemindmap"},
+                .elided = {longest::subject, longest::className},
+                .whole = {"· Class mind maps"}},
+        LongBar{.name = "NewMindMap",
+                .way = {"classmenu.classrevision", "revisionmenu.addmindmap", "mindmapedit.addtolist"},
+                .elided = {longest::group},
+                .whole = {"· New mind map"}},
+        LongBar{.name = "Quizzes",
+                .way = {"classmenu.globalrevision", "feedbackoption.quizpad"},
+                .whole = {longest::className}},
+        LongBar{.name = "StudentRecord", .way = toFirstRecord, .whole = {longest::subject}},
+        LongBar{.name = "Targets",
+                .way = toFirstRecord + QStringList{"record.targets"},
+                .whole = {longest::subject, "targets"}},
+        LongBar{.name = "SeatingPlan", .way = {"classmenu.seatingplan"}, .elided = {longest::group}}),
+    [](const auto& bar) { return bar.param.name; });
 
 } // namespace

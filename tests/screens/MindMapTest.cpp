@@ -1,4 +1,5 @@
 #include "RevisionFixture.h"
+#include "app/AppController.h"
 
 namespace {
 
@@ -13,6 +14,13 @@ struct MindMapTest : RevisionFixture {
         tap("savepicture.savepicture");
         app.type("mindmapsavemessage.titletext", title);
         tap("mindmapsavemessage.yesbutton");
+    }
+
+    /// The bar's line over a new map: the group, and after it what is shown.
+    QString caption()
+    {
+        const QString path = "savepicture.mapcaption";
+        return text(path) + app.app().display().stage().panel(path).get("detail").toString();
     }
 
     QImage uploaded()
@@ -162,10 +170,10 @@ TEST_F(MindMapTest, ANewMapIsRegisteredOnceAndUploadedAtEverySave)
     tap("img_mc.thickness");
     tap("img_mc.penoptions.line3");
     draw({{20, 600}, {420, 600}});
-    EXPECT_EQ(text("savepicture.mapcaption"), "MATHS 10A · New mind map");
+    EXPECT_EQ(caption(), "MATHS 10A · New mind map");
     saveAs("cells, 2");
     EXPECT_EQ(service.last("savedpicture2.php"), ofGroup({{"titletext", "CELLS 2"}, {"yeargroup", "10"}}));
-    EXPECT_EQ(text("savepicture.mapcaption"), "MATHS 10A · Saved as CELLS 2");
+    EXPECT_EQ(caption(), "MATHS 10A · Saved as CELLS 2");
     EXPECT_EQ(uploaded().size(), QSize(430, 666));
     EXPECT_TRUE(isClose(uploaded().pixelColor(400, 600), Qt::black));
     EXPECT_TRUE(isClose(uploaded().pixelColor(240, 549), Qt::white));
@@ -218,7 +226,7 @@ TEST_F(MindMapTest, NoFailureOfASaveCostsTheDrawing)
     saveAs("A");
     tap("errorconnectionmessage.okbutton");
     EXPECT_TRUE(inView("img_mc.thickness"));
-    EXPECT_EQ(text("savepicture.mapcaption"), "MATHS 10A · New mind map");
+    EXPECT_EQ(caption(), "MATHS 10A · New mind map");
     draw({{200, 100}});
     EXPECT_EQ(boardItemCount(), 2);
 

@@ -27,6 +27,8 @@ struct List {
     QString arrow;
     /// The control that pages back.
     QString back;
+    /// The control that Tab reaches first, where it is not that one.
+    QString first;
     /// The items of the list, as a table and the condition that picks them.
     std::string table;
     std::string items;
@@ -117,6 +119,7 @@ const List lists[] = {
      .size = 7,
      .arrow = "findprofile.forward",
      .back = "findprofile.back",
+     .first = "findprofile.userid",
      .table = "accounts",
      .items = "role = 'student' AND name LIKE 'A%'"},
 };
@@ -286,7 +289,8 @@ const List moreLists[] = {
      .way = {"classmenu.globalrevision", "feedbackoption.gapfeedback",
              "gapanalysis.importantdate1.openforum"},
      .arrow = "gapanalysisoverview.skillcontrols.skillforward.forwardbutton",
-     .back = "gapanalysisoverview.skillcontrols.skillback"},
+     .back = "gapanalysisoverview.skillcontrols.skillback",
+     .first = "gapback"},
     {.name = "Results",
      .subject = "PHYSICS",
      .className = "11B",
@@ -299,7 +303,8 @@ const List moreLists[] = {
      .way = {"classmenu.myrevision", "progresstrackerhome.addstudent", "addastudentregister.findprofile"},
      .typed = {"addastudentregister.userid", "A"},
      .arrow = "addastudentregister.forward",
-     .back = "addastudentregister.back"},
+     .back = "addastudentregister.back",
+     .first = "addastudentregister.userid"},
     {.name = "Targets",
      .subject = "MATHS",
      .className = "10A",
@@ -450,6 +455,21 @@ TEST_P(EveryPagedListByKeyboard, LeavesTheKeyboardOnAControlInViewAfterEachPage)
         EXPECT_TRUE(hasTheKeyboard(inView(list.back) ? list.back : list.arrow))
             << "back on page " << page - 1;
     }
+}
+
+// The reload button at the top right ends the window's order, so the next Tab starts the screen's.
+TEST_P(EveryPagedListByKeyboard, TabReachesTheBackControlFirst)
+{
+    const List& list = GetParam();
+    const QString first = list.first.isEmpty() ? list.back : list.first;
+    tabTo("crashed");
+    app.key(Qt::Key_Tab);
+    QQuickItem* const expected = control(first);
+    EXPECT_TRUE(holder() == expected || expected->isAncestorOf(holder()))
+        << "after the reload button the keyboard is on " << nameOf(holder());
+    app.key(Qt::Key_Backtab);
+    EXPECT_EQ(holder(), control("crashed"))
+        << "Shift+Tab goes back to the reload button from " << nameOf(holder());
 }
 
 TEST_P(EveryPagedListByKeyboard, APressOnToTheLastPageLeavesTheFocusUnmarked)

@@ -12,13 +12,13 @@ ScreenLayout {
         BarSubtitle {
             id: subject
             objectName: "subjectname"
-            width: Math.min(implicitWidth, Theme.dialogWidth)
+            followedBy: className.visible ? className.implicitWidth + Theme.tinyGap : 0
         }
 
         BarSubtitle {
+            id: className
             objectName: "recordfocusname"
-            x: subject.x + subject.width + Theme.tinyGap
-            width: Theme.displaySize - Theme.titleX - x
+            x: subject.x + subject.drawnWidth + Theme.tinyGap
         }
 
         Column {

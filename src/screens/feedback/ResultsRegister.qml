@@ -3,7 +3,8 @@ import Ui
 
 ScreenLayout {
     title: "Results"
-    subtitle: group + " · Going back to Live feedback clears these answers"
+    subtitle: group
+    subtitleDetail: " · Going back to Live feedback clears these answers"
 
     BackButton { objectName: "studentback" }
 

@@ -12,8 +12,12 @@ ScreenLayout {
     property alias advice: empty.advice
     // What stands under the student's name.
     property alias heading: heading.data
+    // The back control, which comes first in the keyboard's order, as on every screen.
+    property alias back: back.data
     readonly property int viewerWidth: 600
     readonly property string capitalNoun: noun[0].toUpperCase() + noun.slice(1)
+
+    Item { id: back }
 
     Panel {
         objectName: screen.noun + "s"

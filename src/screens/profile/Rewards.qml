@@ -5,12 +5,16 @@ ScreenLayout {
     BackButton { objectName: "shieldback" }
 
     Panel {
+        id: rewards
         objectName: "rewards"
+
+        readonly property real restingX: -3.6
+
         x: Theme.parked
 
         // Shifted because the panel rests at x -3.6.
         Item {
-            x: 3.6
+            x: -rewards.restingX
 
             BarTitle { objectName: "current" }
             BarSubtitle { text: "Reward shields" }

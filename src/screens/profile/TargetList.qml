@@ -8,19 +8,12 @@ EntryList {
     ticks: true
     advice: "Add something for this student to work towards."
 
-    heading: [
-        BarSubtitle {
-            id: subject
-            objectName: "targetsubjectname"
-            width: Math.min(implicitWidth, Theme.dialogWidth)
-        },
-        BarSubtitle {
-            x: subject.x + subject.width
-            text: " targets"
-        }
-    ]
+    heading: BarSubtitle {
+        objectName: "targetsubjectname"
+        detail: " targets"
+    }
 
-    Item {
+    back: Item {
         objectName: "backbutton2"
         width: Theme.barHeight
         height: Theme.barHeight

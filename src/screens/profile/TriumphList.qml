@@ -8,5 +8,5 @@ EntryList {
     advice: "Add something that this student can be proud of."
     heading: BarSubtitle { text: "Triumphs" }
 
-    BackButton { objectName: "backtriumph" }
+    back: BackButton { objectName: "backtriumph" }
 }

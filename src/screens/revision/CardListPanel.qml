@@ -3,7 +3,7 @@ import Ui
 
 // The teacher's own cards, five to a page.
 Panel {
-    SubjectLine { detail: "· Your cards" }
+    SubjectLine { shows: "· Your cards" }
 
     CardList {
         stem: "revisioncard"

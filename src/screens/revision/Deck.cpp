@@ -41,7 +41,7 @@ void Deck::start(Scope choice, Step empty)
     const char* cards[] = {"your own cards",
                            isTutorGroup(state().subjectfocus) ? "all tutor cards" : "your class's cards",
                            "global cards"};
-    revisioncard().panel("revisionsubject").set("detail", QString("· Revising ") + cards[int(choice) - 1]);
+    revisioncard().panel("revisionsubject").set("shows", QString("· Revising ") + cards[int(choice) - 1]);
     showbusyoverlay().then([this, empty] {
         request("revisioncount3.php", choiceForm())
             .onAnyStatus({this, &Deck::onLoginCompleterevisioncount, empty});

@@ -8,7 +8,7 @@ Panel {
     // 1 own, 2 class, 3 global.
     property int scope: 1
 
-    SubjectLine { detail: ["· Your mind maps", "· Class mind maps", "· Global mind maps"][list.scope - 1] }
+    SubjectLine { shows: ["· Your mind maps", "· Class mind maps", "· Global mind maps"][list.scope - 1] }
 
     Repeater {
         model: 4

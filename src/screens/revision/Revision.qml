@@ -56,6 +56,9 @@ ScreenLayout {
 
             // Rides on the board, in the board's coordinates.
             Item {
+                // Where the board rests, so that the bar's line here is shortened as it will stand.
+                readonly property real restingX: 0
+
                 x: board.x
                 y: board.y
                 opacity: board.opacity
@@ -63,7 +66,8 @@ ScreenLayout {
                 BarSubtitle {
                     y: Theme.barHeight / 2 + Theme.smallGap - parent.y
                     visible: report.visible
-                    text: group + " · Mind map"
+                    text: group
+                    detail: " · Mind map"
                 }
 
                 Panel {
@@ -97,7 +101,8 @@ ScreenLayout {
                 BarSubtitle {
                     objectName: "mapcaption"
                     x: Theme.titleX - savePanel.restingX
-                    text: group + (savePanel.savedTitle ? " · Saved as " + savePanel.savedTitle : " · New mind map")
+                    text: group
+                    detail: savePanel.savedTitle ? " · Saved as " + savePanel.savedTitle : " · New mind map"
                 }
 
                 Button {

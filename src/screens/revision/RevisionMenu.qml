@@ -6,12 +6,15 @@ Panel {
         width: (Theme.contentWidth - Theme.gap) / 2
     }
 
-    SubjectLine { id: subject }
+    SubjectLine {
+        id: subject
+        followedBy: className.implicitWidth + Theme.tinyGap
+    }
 
     BarSubtitle {
+        id: className
         objectName: "recordfocusname"
-        x: subject.x + subject.width + Theme.tinyGap
-        width: Theme.displaySize - Theme.titleX - x
+        x: subject.x + subject.drawnWidth + Theme.tinyGap
     }
 
     Column {
