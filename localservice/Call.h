@@ -19,9 +19,11 @@ inline constexpr std::ptrdiff_t mostVariables = 4096;
 /// analysis, whose texts one page may show all together, is stored whole by one request of at most 8 MB; so
 /// no reply passes what the app takes.
 enum class Holds {
-    /// A name, a title, an address, a grade, a mark, a date, a number or an id.
+    /// A name, a title, an email address, a grade, a mark, a date, a number or an id.
     value,
     /// What someone wrote, escaped as the app sends it: 20,000 characters of maths working take some 33,000.
+    /// Also a website's title and address, which the app sends as typed: the address of a search or of a
+    /// shared form can run past 4,000 characters.
     writing,
 };
 

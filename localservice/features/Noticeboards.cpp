@@ -111,8 +111,8 @@ Reply listWebsites(Call& call)
 Reply newWebsite(Call& call)
 {
     call.text("yeargroup");
-    addWebsite(call.db, teacherOf(call).id, call.filledItem("subject"), call.filledItem("websitetitle"),
-               call.item("websiteaddress"));
+    addWebsite(call.db, teacherOf(call).id, call.filledItem("subject"),
+               call.filledItem("websitetitle", Holds::writing), call.item("websiteaddress", Holds::writing));
     return Reply::done();
 }
 
@@ -120,7 +120,8 @@ Reply reportWebsite(Call& call)
 {
     const auto website = call.db.number(
         "SELECT id FROM websites WHERE subject = ? AND title = ? AND address = ? AND owner = ?",
-        {call.text("subject"), call.text("webtitle"), call.text("webaddress"), call.number("ownerid")});
+        {call.text("subject"), call.text("webtitle", Holds::writing), call.text("webaddress", Holds::writing),
+         call.number("ownerid")});
     call.db.run("INSERT INTO website_reports VALUES (?, ?) ON CONFLICT DO NOTHING",
                 {found(website, "website"), teacherOf(call).id});
     return Reply::done();

@@ -678,7 +678,8 @@ TEST_F(HostileRequests, EveryScriptRefusesATextLongerThanAnyoneWouldTypeAndChang
 
 TEST_F(HostileRequests, EveryScriptThatStoresWritingTakesItAtItsCapAndRefusesAByteMore)
 {
-    // What each reads as writing, its numbers standing as "#": what the app escapes as typed free text.
+    // What each reads as writing, its numbers standing as "#": what the app escapes as typed free text, and a
+    // website's title and address, which it sends as typed.
     const std::map<std::string, std::set<std::string>> writing{
         {"feednew.php", {"feedevent"}},
         {"forumnew.php", {"question"}},
@@ -696,6 +697,8 @@ TEST_F(HostileRequests, EveryScriptThatStoresWritingTakesItAtItsCapAndRefusesABy
         {"targetadd.php", {"targetnumber"}},
         {"triumphadd.php", {"targetnumber"}},
         {"updatetutorrecord4.php", {"ambition"}},
+        {"websitenew.php", {"websiteaddress", "websitetitle"}},
+        {"websitereport.php", {"webaddress", "webtitle"}},
     };
     std::minstd_rand random(20261230);
     const fs::path copy = copyOfSample("writing");
@@ -716,6 +719,18 @@ TEST_F(HostileRequests, EveryScriptThatStoresWritingTakesItAtItsCapAndRefusesABy
             // As the app sends a typed text, escaped: all commas but for the words that tell it apart.
             const std::string words = std::string(script->path) + ' ' + name;
             const std::string atCap = words + std::string(longestWriting - words.size(), '@');
+            if (script->path == "websitereport.php") {
+                // A report names a website by its texts, so one of each length is there to be named.
+                for (const std::string& text : {atCap, atCap + "@"}) {
+                    Variables website = learned.variables;
+                    website[name] = text;
+                    school.withDatabase([&](Database& db) {
+                        db.run("INSERT INTO websites (subject, owner, title, address) VALUES (?, ?, ?, ?)",
+                               {website.at("subject"), website.at("ownerid"), website.at("webtitle"),
+                                website.at("webaddress")});
+                    });
+                }
+            }
             const auto version = observer.version();
             const Reply longer = school.answer({.method = Method::post,
                                                 .path = pathOf(*script, sample),
@@ -727,6 +742,7 @@ TEST_F(HostileRequests, EveryScriptThatStoresWritingTakesItAtItsCapAndRefusesABy
                                                .path = pathOf(*script, sample),
                                                .body = with(learned, name, atCap)});
             EXPECT_EQ(taken.body, "success=true");
+            EXPECT_NE(observer.version(), version) << "nothing was stored";
             EXPECT_EQ(observer.countOf(atCap), 1) << "stored whole";
         }
     }

@@ -83,7 +83,7 @@ std::vector<std::string> itemsOf(const Reply& reply)
 /// A centre of its own in the sample school, where every text is at its cap and every list fills its page: a
 /// teacher with a tutor group, a class of 33 and all that they keep. Where a text may be any, it is of a
 /// character that a reply sends as three bytes; where it must be a number, of digits. Its first gap analysis
-/// is stored by the largest save that is taken.
+/// is stored by the largest save that is taken, and its websites by the script that adds them.
 struct Worst {
     std::string teacher, centre, subject, className, tutorClass, year;
     /// The class by name.
@@ -189,8 +189,6 @@ Worst fillWorst(Database& db)
         db.run(
             "INSERT INTO important_dates (teacher, dated, year_first, event) VALUES (?, '01/02/27', '27/02/01', ?)",
             texts({teacher}, 1));
-        db.run("INSERT INTO websites (subject, owner, title, address) VALUES (?, ?, ?, ?)",
-               texts({worst.subject, teacher}, 2));
         db.run("INSERT INTO feed_notices (centre, class, dated, notice) VALUES (?, ?, ?, ?)",
                writings({worst.centre, worst.tutorClass, today()}, 1));
         db.run("INSERT INTO quiz_questions (quiz, question, a, b, c, d) VALUES (?, ?, ?, ?, ?, ?)",
@@ -236,6 +234,15 @@ struct ReplySizes : testing::Test {
         service = std::make_unique<TestService>();
         service->school().withDatabase([](Database& db) { worst = fillWorst(db); });
         largestSave = post("gapsave3.php", rawFormOf(largestAnalysis()));
+        // Added as the app adds them, each text as long as the service takes.
+        for (int website = 1; website <= 8; ++website)
+            websitesAdded.push_back(
+                post("websitenew.php", rawFormOf({{"userid", worst.teacher},
+                                                  {"subject", worst.subject},
+                                                  {"yeargroup", worst.year},
+                                                  {"websitetitle", writingAtCap("X1")},
+                                                  {"websiteaddress", writingAtCap("X2")}}))
+                    .second);
     }
     static void TearDownTestSuite() { service.reset(); }
 
@@ -316,6 +323,7 @@ struct ReplySizes : testing::Test {
     static inline std::unique_ptr<TestService> service;
     static inline Worst worst;
     static inline std::pair<int, std::string> largestSave;
+    static inline std::vector<std::string> websitesAdded;
 };
 
 TEST_F(ReplySizes, EveryListFilledAtTheCapStaysUnderWhatTheAppTakes)
@@ -350,7 +358,7 @@ TEST_F(ReplySizes, EveryListFilledAtTheCapStaysUnderWhatTheAppTakes)
         {"homeworknamec.php", {}, 3, 2, 1},
         {"performancecomparison2.php", {}, 132, 12, 0},
         {"dategetb.php", {}, 16, 8, 0},
-        {"websitesgetb.php", {}, 25, 16, 0},
+        {"websitesgetb.php", {}, 25, 0, 16},
         {"housefeedget.php", {{"classname", worst.tutorClass}}, 17, 0, 8},
         {"dataretrievee.php", student, 128, 113, 0},
         {"podataretrievec7.php", {}, 214, 140, 0},
@@ -376,6 +384,7 @@ TEST_F(ReplySizes, EveryListFilledAtTheCapStaysUnderWhatTheAppTakes)
         {"timetablegetc.php", {}, 271, 269, 0},
     };
     ASSERT_EQ(largestSave.second, "success=true");
+    ASSERT_EQ(websitesAdded, std::vector<std::string>(8, "success=true"));
     for (const auto& [path, changes, items, atCap, longer] : pages) {
         SCOPED_TRACE(path);
         const Reply reply = answer(path, with(changes, asked()));

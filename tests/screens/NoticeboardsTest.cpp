@@ -1,8 +1,10 @@
+#include "app/AppController.h"
 #include "platform/Items.h"
 #include "support/ScreenTest.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQuickItem>
 
 namespace {
 
@@ -305,6 +307,72 @@ TEST_F(NoticeboardsTest, AWebsiteGoesAsTypedButForItsCommas)
 
     nextPage();
     EXPECT_EQ(titlesInView().last(), "Sums \"100%\" & <b>more</b>");
+}
+
+TEST_F(NoticeboardsTest, ALongTitleOrAddressIsSavedListedOpenedAndReportedWhole)
+{
+    // A shared form's address with its answers filled in, and a title pasted from the page that it names.
+    const auto address = [](qsizetype length) {
+        QString form = "https://forms.example/viewform?usp=pp_url";
+        for (int entry = 1; form.size() < length; ++entry)
+            form += QString("&entry.%1=Simultaneous+equations+by+elimination").arg(entry);
+        return form.first(length);
+    };
+    const auto title = [](qsizetype length) {
+        return QString("Worked examples of quadratic equations for year ten ").repeated(400).first(length);
+    };
+    const auto paste = [this](const QString& field, const QString& text) {
+        app.type(field, "");
+        QGuiApplication::clipboard()->setText(text);
+        app.key(Qt::Key_V, Qt::ControlModifier);
+    };
+    const auto isElided = [this](const QString& path) {
+        return findItem(app.app().display().stage().quickItem(), path)->property("truncated").toBool();
+    };
+    const auto rowOf = [this](int number) { return board.list + '.' + numbered(board.cardStem, number); };
+
+    open(websites);
+    nextPage();
+    struct Website {
+        QString title, address;
+    };
+    const Website added[] = {{"Quadratics", address(5000)},
+                             {title(5000), "http://www.example.org/"},
+                             {title(20000), address(20000)}};
+    for (int number = 2; const auto& [typedTitle, typedAddress] : added) {
+        SCOPED_TRACE(
+            QString("%1 and %2 characters").arg(typedTitle.size()).arg(typedAddress.size()).toStdString());
+        openAddDialog();
+        paste(board.addField, typedTitle);
+        paste("websiteview.websiteaddress", typedAddress);
+        tap(board.doneButton);
+        ASSERT_FALSE(app.isBlocked()) << "the add was refused";
+        EXPECT_EQ(service.sql("SELECT title, address FROM websites ORDER BY id DESC LIMIT 1"),
+                  (school::Database::Rows{{typedTitle.toStdString(), typedAddress.toStdString()}}));
+
+        EXPECT_EQ(text(card(number)), typedTitle);
+        EXPECT_EQ(isElided(card(number)), typedTitle.size() > 100);
+        // On one line in its row, clear of the buttons, and the row as every other.
+        const QRectF shown = drawnAt(card(number));
+        EXPECT_TRUE(drawnAt(rowOf(number)).contains(shown));
+        EXPECT_EQ(shown.height(), drawnAt(card(1)).height());
+        EXPECT_LE(shown.right(), drawnAt(card(number, "reportwebsite")).left());
+        EXPECT_EQ(drawnAt(rowOf(number)).size(), drawnAt(rowOf(1)).size());
+        EXPECT_FALSE(drawnAt(rowOf(number)).intersects(drawnAt(rowOf(number - 1))));
+
+        app.press(card(number, "gotolink"));
+        ASSERT_FALSE(app.browsed().isEmpty());
+        EXPECT_EQ(app.browsed().last().toString(QUrl::FullyEncoded), typedAddress);
+        app.press(card(number, "reportwebsite"));
+        app.awaitReplies();
+        EXPECT_EQ(service.last("websitereport.php").at("webtitle"), typedTitle.toStdString());
+        EXPECT_EQ(service.last("websitereport.php").at("webaddress"), typedAddress.toStdString());
+        ++number;
+    }
+    EXPECT_EQ(service.sql("SELECT count(*) FROM website_reports"), (school::Database::Rows{{"3"}}));
+
+    tap(card(4, "deletewebsite"));
+    EXPECT_EQ(text("websitedeletemessage.titletext"), added[2].title);
 }
 
 TEST_F(NoticeboardsTest, AWebsiteIsReportedOnceForEachLoad)
