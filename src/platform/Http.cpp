@@ -27,6 +27,83 @@ bool isLoopback(const QString& host)
 /// The most that the status lines, the headers and the trailers of a reply may hold together.
 constexpr qsizetype largestHead = 64 * 1024;
 
+/// What the fields of a head say of how its body comes, each field read once as its lines arrive.
+class Framing {
+public:
+    /// Takes in a line of the head, without its end: its status line, then its fields, a field's value
+    /// going on in each folded line that follows it.
+    void read(QByteArrayView line)
+    {
+        if (!std::exchange(m_hasStatus, true))
+            return;
+        if (!m_field.isEmpty() && (line.startsWith(' ') || line.startsWith('\t'))) {
+            m_field += ' ';
+            m_field += line.trimmed();
+            return;
+        }
+        readField();
+        m_field = line.toByteArray();
+    }
+
+    /// Reads the last field, at the end of the head.
+    void end()
+    {
+        readField();
+        m_field.clear();
+    }
+
+    /// The length that the fields give, -1 for none, or nothing when one gives a length that is not decimal
+    /// digits alone within 64 bits (the library reads "1e1" as 1), or two give different ones.
+    std::optional<curl_off_t> length() const { return m_length; }
+    /// The codings that the fields list, in lower case, less `identity`.
+    const QByteArrayList& transfer() const { return m_transfer; }
+    const QByteArrayList& content() const { return m_content; }
+
+private:
+    void readField()
+    {
+        const qsizetype colon = m_field.indexOf(':');
+        if (colon < 0)
+            return;
+        const QByteArrayView name = QByteArrayView(m_field).first(colon);
+        const QByteArrayView value = QByteArrayView(m_field).sliced(colon + 1).trimmed();
+        if (name.compare("Content-Length", Qt::CaseInsensitive) == 0)
+            readLength(value);
+        else if (name.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0)
+            addCodings(m_transfer, value);
+        else if (name.compare("Content-Encoding", Qt::CaseInsensitive) == 0)
+            addCodings(m_content, value);
+    }
+
+    void readLength(QByteArrayView value)
+    {
+        if (!m_length)
+            return;
+        bool isNumber = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](char digit) {
+            return digit >= '0' && digit <= '9';
+        });
+        const curl_off_t number = isNumber ? value.toLongLong(&isNumber) : -1;
+        if (!isNumber || (*m_length >= 0 && number != *m_length))
+            m_length.reset();
+        else
+            m_length = number;
+    }
+
+    static void addCodings(QByteArrayList& codings, QByteArrayView value)
+    {
+        for (const QByteArray& coding : value.toByteArray().split(',')) {
+            if (const QByteArray word = coding.trimmed().toLower(); !word.isEmpty() && word != "identity")
+                codings += word;
+        }
+    }
+
+    bool m_hasStatus = false; // Whether the status line has come; the fields follow it.
+    QByteArray m_field;       // The field under way, which a folded line may go on.
+    std::optional<curl_off_t> m_length = -1;
+    QByteArrayList m_transfer;
+    QByteArrayList m_content;
+};
+
 /// One request and its reply, taken in as it arrives.
 struct Exchange {
     Exchange() = default;
@@ -43,6 +120,7 @@ struct Exchange {
     QByteArray body;
     qsizetype bodySent = 0;
     qsizetype headSize = 0;
+    Framing framing; // Of the head under way.
     bool hasHead = false;
     qsizetype received = 0;
     std::unique_ptr<GzipReader> gzip;
@@ -126,45 +204,11 @@ int beforeSend(void* userdata, char* peerAddress, char*, int peerPort, int local
     return CURL_PREREQFUNC_OK;
 }
 
-/// The length that the reply's head gives, -1 for none, or nothing when a field gives one that is not decimal
-/// digits alone within 64 bits (the library reads "1e1" as 1), or two fields give different ones.
-std::optional<curl_off_t> announcedLength(CURL* handle)
-{
-    curl_off_t length = -1;
-    curl_header* header = nullptr;
-    for (size_t index = 0;
-         curl_easy_header(handle, "Content-Length", index, CURLH_HEADER, -1, &header) == CURLHE_OK; ++index) {
-        const QByteArray value = QByteArray(header->value).trimmed();
-        bool isNumber = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](char digit) {
-            return digit >= '0' && digit <= '9';
-        });
-        const curl_off_t number = isNumber ? value.toLongLong(&isNumber) : -1;
-        if (!isNumber || (length >= 0 && number != length))
-            return std::nullopt;
-        length = number;
-    }
-    return length;
-}
-
-/// The codings that the fields of a name list, in lower case, less `identity`.
-QByteArrayList codings(CURL* handle, const char* name)
-{
-    QByteArrayList found;
-    curl_header* header = nullptr;
-    for (size_t index = 0; curl_easy_header(handle, name, index, CURLH_HEADER, -1, &header) == CURLHE_OK;
-         ++index) {
-        for (const QByteArray& coding : QByteArray(header->value).split(',')) {
-            if (const QByteArray word = coding.trimmed().toLower(); !word.isEmpty() && word != "identity")
-                found += word;
-        }
-    }
-    return found;
-}
-
 /// Refuses a head that passes its limit, or a line of it with a carriage return inside, which would hide
-/// where its fields end. At the end of each head, goes on past an interim answer, and gives up at once on an
-/// answer that is not a success, whose length is no plain number or passes the limit, or that comes in a
-/// coding that was not asked for. Returning less than it was given ends the transfer.
+/// where its fields end. Reads each field once, as it comes. At the end of each head, goes on past an interim
+/// answer, and gives up at once on an answer that is not a success, whose length is no plain number or passes
+/// the limit, or that comes in a coding that was not asked for. Returning less than it was given ends the
+/// transfer.
 size_t takeHeader(char* line, size_t size, size_t count, void* userdata)
 {
     auto& exchange = *static_cast<Exchange*>(userdata);
@@ -175,17 +219,24 @@ size_t takeHeader(char* line, size_t size, size_t count, void* userdata)
         text = text.endsWith(end) ? text.chopped(1) : text;
     if (exchange.headSize > largestHead || text.contains('\r'))
         return 0;
-    if (!text.isEmpty() || exchange.hasHead) // A field, or the end of the trailers.
+    if (exchange.hasHead) // A trailer, or the end of the trailers.
         return length;
-    CURL* handle = exchange.handle;
+    Framing& framing = exchange.framing;
+    if (!text.isEmpty()) {
+        framing.read(text);
+        return length;
+    }
+    framing.end();
     long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-    if (status / 100 == 1 && status != 101) // Interim: the real answer follows. 101 was never asked for.
+    curl_easy_getinfo(exchange.handle, CURLINFO_RESPONSE_CODE, &status);
+    if (status / 100 == 1 && status != 101) { // Interim: the real answer follows. 101 was never asked for.
+        framing = {};
         return length;
-    const std::optional<curl_off_t> announced = announcedLength(handle);
+    }
     // Only chunks frame a body, and only gzip was asked for.
-    const QByteArrayList transfer = codings(handle, "Transfer-Encoding");
-    const QByteArrayList content = codings(handle, "Content-Encoding");
+    const std::optional<curl_off_t> announced = framing.length();
+    const QByteArrayList& transfer = framing.transfer();
+    const QByteArrayList& content = framing.content();
     const bool isGzip = content == QByteArrayList{"gzip"} || content == QByteArrayList{"x-gzip"};
     if (status / 100 != 2 || !announced || *announced > Http::largestReply ||
         !(transfer.isEmpty() || transfer == QByteArrayList{"chunked"}) || !(content.isEmpty() || isGzip))
