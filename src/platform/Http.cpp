@@ -122,7 +122,8 @@ struct Exchange {
     qsizetype headSize = 0;
     Framing framing; // Of the head under way.
     bool hasHead = false;
-    qsizetype received = 0;
+    qsizetype brought = 0;  // What came after the head, as the library read it: chunk lines too.
+    qsizetype received = 0; // What the library gave of the body, still compressed where it came so.
     std::unique_ptr<GzipReader> gzip;
     QByteArray reply;
     bool mayHaveArrived = false; // Whether a send of the request may have reached the service.
@@ -247,13 +248,30 @@ size_t takeHeader(char* line, size_t size, size_t count, void* userdata)
     return length;
 }
 
-/// Keeps the body, unpacked where it comes compressed: both what was sent and what it unpacks to are held to
-/// the limit.
+/// Counts what comes after the head as the library reads it, before it takes the chunks apart: the lines of
+/// the chunks, their extensions too, it drops uncounted, however long. It shows each read here alone, among
+/// all else that it tells when asked to tell all.
+int watchTransfer(CURL*, curl_infotype type, char*, size_t size, void* userdata)
+{
+    if (type == CURLINFO_DATA_IN)
+        static_cast<Exchange*>(userdata)->brought += qsizetype(size);
+    return 0;
+}
+
+/// Ends the transfer once more has come after the head than the limit. The library calls it after each turn
+/// of reading, whether or not the turn brought any of the body.
+int watchProgress(void* userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const Exchange*>(userdata)->brought > Http::largestReply;
+}
+
+/// Keeps the body, unpacked where it comes compressed: what came, chunk lines and all, what the body was as
+/// sent and what it unpacks to are each held to the limit.
 size_t takeReply(char* data, size_t size, size_t count, void* userdata)
 {
     auto& exchange = *static_cast<Exchange*>(userdata);
     const QByteArrayView bytes(data, qsizetype(size * count));
-    if (bytes.size() > Http::largestReply - exchange.received)
+    if (exchange.brought > Http::largestReply || bytes.size() > Http::largestReply - exchange.received)
         return 0;
     exchange.received += bytes.size();
     if (!exchange.gzip)
@@ -391,6 +409,14 @@ private:
         set(CURLOPT_HEADERDATA, &exchange);
         set(CURLOPT_WRITEFUNCTION, &takeReply);
         set(CURLOPT_WRITEDATA, &exchange);
+        // What comes is counted where the library shows what it reads, which cannot end the transfer; the
+        // progress function ends it once that passes the limit.
+        set(CURLOPT_DEBUGFUNCTION, &watchTransfer);
+        set(CURLOPT_DEBUGDATA, &exchange);
+        set(CURLOPT_VERBOSE, 1L);
+        set(CURLOPT_XFERINFOFUNCTION, &watchProgress);
+        set(CURLOPT_XFERINFODATA, &exchange);
+        set(CURLOPT_NOPROGRESS, 0L);
 
         if (body) {
             exchange.body = *body;

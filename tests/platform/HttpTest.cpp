@@ -287,10 +287,17 @@ TEST(Http, StopsReadingAReplyAsSoonAsItPassesTheLimit)
         }
     }
 
+    // Taken when what comes after the head, chunk lines and all, is the limit: chunked, 8 pieces each with a
+    // line of its size in 6 digits and an end, then the last chunk's line and the empty trailer.
+    const qint64 chunkLines = 8 * (6 + 2 + 2) + 3 + 2;
     for (const bool announcesLength : {true, false}) {
-        StreamingServer server(announcesLength, limit);
-        Http http;
-        EXPECT_EQ(answerTo(http, server.address()).value_or("").size(), limit) << announcesLength;
+        const qint64 body = announcesLength ? limit : limit - chunkLines;
+        for (const qint64 size : {body, body + 1}) {
+            StreamingServer server(announcesLength, size);
+            Http http;
+            EXPECT_EQ(answerTo(http, server.address()).value_or("").size(), size > body ? 0 : body)
+                << announcesLength << size;
+        }
     }
 
     // Counted as sent too, for a compressed reply that never ends (a gzip comment with no end), and given up
@@ -311,6 +318,57 @@ TEST(Http, StopsReadingAReplyAsSoonAsItPassesTheLimit)
         Http http;
         EXPECT_EQ(answerTo(http, server.address()).value_or("").size(), size > limit ? 0 : limit) << size;
     }
+}
+
+/// Answers with a chunked head and the opening of a chunk line, then goes on with that line, never ending it,
+/// as fast as it is taken: in all, some three times the limit, then it closes the connection. Counts what was
+/// taken, over TLS as it leaves encrypted.
+struct EndlessLineServer : RawServer {
+    EndlessLineServer(const QByteArray& opening, const Certificate* tls)
+        : RawServer(
+              [this, opening](QTcpSocket& socket) {
+                  socket.write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + opening);
+                  auto* secure = qobject_cast<QSslSocket*>(&socket);
+                  const auto goOn = [this, &socket, secure](qint64 count) {
+                      taken += count;
+                      if (socket.bytesToWrite() > 0 || (secure && secure->encryptedBytesToWrite() > 0))
+                          return;
+                      if (sent >= 3 * Http::largestReply)
+                          return socket.disconnectFromHost();
+                      socket.write(QByteArray(piece, 'x'));
+                      sent += piece;
+                  };
+                  if (secure)
+                      connect(secure, &QSslSocket::encryptedBytesWritten, goOn);
+                  else
+                      connect(&socket, &QTcpSocket::bytesWritten, goOn);
+              },
+              tls)
+    {
+    }
+
+    static constexpr qint64 piece = 1 << 20;
+    qint64 sent = 0;
+    qint64 taken = 0;
+};
+
+TEST(Http, CountsTheLinesOfChunksTowardsTheLimit)
+{
+    // The library drops what follows a chunk's size up to the end of its line, and counts none of it.
+    const Certificate certificate;
+    qputenv("SSL_CERT_FILE", certificate.file.toLocal8Bit());
+    for (const Certificate* tls : {static_cast<const Certificate*>(nullptr), &certificate}) {
+        for (const QByteArray opening : {"5", "5;name=", "c\r\nsuccess=true\r\n0;name=\""}) {
+            EndlessLineServer server(opening, tls);
+            Http http;
+            EXPECT_FALSE(answerTo(http, server.address()));
+            // It stops writing when the connection is closed, long before its own end.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 5'000));
+            EXPECT_LT(server.taken, Http::largestReply + Http::largestReply / 4)
+                << opening.toPercentEncoding(";=\"").data() << (tls ? " over TLS" : "");
+        }
+    }
+    qunsetenv("SSL_CERT_FILE");
 }
 
 TEST(Http, ReadsEveryFormOfBody)
