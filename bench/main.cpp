@@ -22,12 +22,16 @@
 #include <QTimer>
 #include <httplib.h>
 
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -46,6 +50,7 @@ constexpr int moreTours = 50;
 constexpr int measuredTours = 3;
 constexpr auto usageTime = 10s;
 constexpr int tlsBursts = 7;
+constexpr int repeatedHeads = 7;
 
 Instant now()
 {
@@ -331,7 +336,8 @@ double longestBlockWhileStarting(Http& http, const QUrl& address, int count)
     loop.exec();
     longest = std::max(longest, msSince(turn));
     if (failed > 0)
-        throw std::runtime_error(std::to_string(failed) + " of the requests over TLS failed");
+        throw std::runtime_error(std::to_string(failed) + " of the requests to " + address.toString().toStdString() +
+                                 " failed");
     return longest;
 }
 
@@ -353,6 +359,70 @@ int measureTlsBurst(int count)
     }
     std::cout << "block " << median(blocks) << std::endl;
     std::cout << "worst " << largest(blocks) << std::endl;
+    return EXIT_SUCCESS;
+}
+
+/// A server on a thread of its own that answers each request with the same reply and then closes the connection.
+class ScriptedServer {
+public:
+    explicit ScriptedServer(QByteArray reply) : m_reply(std::move(reply))
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            listen(m_listener, 8) != 0 || getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("no server socket");
+        m_port = ntohs(address.sin_port);
+        m_thread = std::jthread([this] { serve(); });
+    }
+
+    ~ScriptedServer()
+    {
+        shutdown(m_listener, SHUT_RDWR); // ends the accept under way
+        m_thread.join();
+        close(m_listener);
+    }
+
+    ScriptedServer(const ScriptedServer&) = delete;
+    ScriptedServer& operator=(const ScriptedServer&) = delete;
+
+    QUrl address() const { return QUrl(QString("http://127.0.0.1:%1/").arg(m_port)); }
+
+private:
+    void serve()
+    {
+        for (int connection; (connection = accept(m_listener, nullptr, nullptr)) >= 0; close(connection)) {
+            std::string request;
+            char bytes[4096];
+            for (ssize_t read = 0; request.find("\r\n\r\n") == std::string::npos &&
+                                   (read = recv(connection, bytes, sizeof bytes, 0)) > 0;)
+                request.append(bytes, std::size_t(read));
+            for (qsizetype sent = 0, wrote = 0; sent < m_reply.size() && wrote >= 0; sent += wrote)
+                wrote = send(connection, m_reply.constData() + sent, std::size_t(m_reply.size() - sent), MSG_NOSIGNAL);
+        }
+    }
+
+    const QByteArray m_reply;
+    const int m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int m_port = 0;
+    std::jthread m_thread;
+};
+
+/// The longest block of the app's thread while it reads a reply whose head repeats one field as often as the
+/// head's 64 KiB hold: the median of some requests, for each of the fields that say how the body comes.
+int measureRepeatedHead()
+{
+    for (const QByteArray line : {"Content-Encoding:\r\n", "Content-Length: 12\r\n"}) {
+        const QByteArray status = "HTTP/1.1 200 OK\r\n";
+        const QByteArray last = "Content-Length: 12\r\n\r\n";
+        const ScriptedServer server(status + line.repeated((64 * 1024 - status.size() - last.size()) / line.size()) +
+                                    last + "success=true");
+        Http http;
+        std::vector<double> blocks;
+        for (int request = 0; request < repeatedHeads; ++request)
+            blocks.push_back(longestBlockWhileStarting(http, server.address(), 1));
+        std::cout << line.first(line.indexOf(':')).toLower().data() << ' ' << median(blocks) << std::endl;
+    }
     return EXIT_SUCCESS;
 }
 
@@ -727,6 +797,19 @@ int measureAll()
                                    " MB more at the first"});
     }
 
+    std::cerr << at() << "Reading heads of one field repeated, in a process of its own\n";
+    {
+        auto heads = runChild({"--repeated-head"});
+        const bool isLengthWorse = heads["content-length"] > heads["content-encoding"];
+        figures.push_back({.name = "the longest block of the app's thread while it reads a head of one field repeated",
+                           .value = std::max(heads["content-length"], heads["content-encoding"]),
+                           .goal = 16,
+                           .unit = "ms",
+                           .note = std::string("median of ") + std::to_string(repeatedHeads) + ", " +
+                                   (isLengthWorse ? "Content-Length" : "Content-Encoding") + "; the other " +
+                                   std::to_string(std::min(heads["content-length"], heads["content-encoding"]))});
+    }
+
     std::cerr << at() << "Timing each request of the tour in schools of " << schoolSize << " and " << smallSchoolSize
               << " students\n";
     const auto times = timeRequests(asked);
@@ -784,6 +867,8 @@ int main(int argc, char* argv[])
             return measureMemory(QUrl(argv[2]));
         if (mode == "--tls-burst" && argc == 3)
             return measureTlsBurst(std::stoi(argv[2]));
+        if (mode == "--repeated-head" && argc == 2)
+            return measureRepeatedHead();
         if (argc == 1)
             return measureAll();
         std::cerr << "Usage: bench\n";

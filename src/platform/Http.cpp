@@ -28,6 +28,83 @@ bool isLoopback(const QString& host)
 /// The most that the status lines, the headers and the trailers of a reply may hold together.
 constexpr qsizetype largestHead = 64 * 1024;
 
+/// What the fields of a head say of how its body comes, each field read once as its lines arrive.
+class Framing {
+public:
+    /// Takes in a line of the head, without its end: its status line, then its fields, a field's value
+    /// going on in each folded line that follows it.
+    void read(QByteArrayView line)
+    {
+        if (!std::exchange(m_hasStatus, true))
+            return;
+        if (!m_field.isEmpty() && (line.startsWith(' ') || line.startsWith('\t'))) {
+            m_field += ' ';
+            m_field += line.trimmed();
+            return;
+        }
+        readField();
+        m_field = line.toByteArray();
+    }
+
+    /// Reads the last field, at the end of the head.
+    void end()
+    {
+        readField();
+        m_field.clear();
+    }
+
+    /// The length that the fields give, -1 for none, or nothing when one gives a length that is not decimal
+    /// digits alone within 64 bits (the library reads "1e1" as 1), or two give different ones.
+    std::optional<curl_off_t> length() const { return m_length; }
+    /// The codings that the fields list, in lower case, less `identity`.
+    const QByteArrayList& transfer() const { return m_transfer; }
+    const QByteArrayList& content() const { return m_content; }
+
+private:
+    void readField()
+    {
+        const qsizetype colon = m_field.indexOf(':');
+        if (colon < 0)
+            return;
+        const QByteArrayView name = QByteArrayView(m_field).first(colon);
+        const QByteArrayView value = QByteArrayView(m_field).sliced(colon + 1).trimmed();
+        if (name.compare("Content-Length", Qt::CaseInsensitive) == 0)
+            readLength(value);
+        else if (name.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0)
+            addCodings(m_transfer, value);
+        else if (name.compare("Content-Encoding", Qt::CaseInsensitive) == 0)
+            addCodings(m_content, value);
+    }
+
+    void readLength(QByteArrayView value)
+    {
+        if (!m_length)
+            return;
+        bool isNumber = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](char digit) {
+            return digit >= '0' && digit <= '9';
+        });
+        const curl_off_t number = isNumber ? value.toLongLong(&isNumber) : -1;
+        if (!isNumber || (*m_length >= 0 && number != *m_length))
+            m_length.reset();
+        else
+            m_length = number;
+    }
+
+    static void addCodings(QByteArrayList& codings, QByteArrayView value)
+    {
+        for (const QByteArray& coding : value.toByteArray().split(',')) {
+            if (const QByteArray word = coding.trimmed().toLower(); !word.isEmpty() && word != "identity")
+                codings += word;
+        }
+    }
+
+    bool m_hasStatus = false; // Whether the status line has come; the fields follow it.
+    QByteArray m_field;       // The field under way, which a folded line may go on.
+    std::optional<curl_off_t> m_length = -1;
+    QByteArrayList m_transfer;
+    QByteArrayList m_content;
+};
+
 class Sockets;
 
 /// One request and its reply, taken in as it arrives.
@@ -46,8 +123,10 @@ struct Exchange {
     QByteArray body;
     qsizetype bodySent = 0;
     qsizetype headSize = 0;
+    Framing framing; // Of the head under way.
     bool hasHead = false;
-    qsizetype received = 0;
+    qsizetype brought = 0;  // What came after the head, as the library read it: chunk lines too.
+    qsizetype received = 0; // What the library gave of the body, still compressed where it came so.
     std::unique_ptr<GzipReader> gzip;
     QByteArray reply;
     bool mayHaveArrived = false; // Whether a send of the request may have reached the service.
@@ -188,45 +267,11 @@ int beforeSend(void* userdata, char* peerAddress, char*, int peerPort, int local
     return CURL_PREREQFUNC_OK;
 }
 
-/// The length that the reply's head gives, -1 for none, or nothing when a field gives one that is not decimal
-/// digits alone within 64 bits (the library reads "1e1" as 1), or two fields give different ones.
-std::optional<curl_off_t> announcedLength(CURL* handle)
-{
-    curl_off_t length = -1;
-    curl_header* header = nullptr;
-    for (size_t index = 0;
-         curl_easy_header(handle, "Content-Length", index, CURLH_HEADER, -1, &header) == CURLHE_OK; ++index) {
-        const QByteArray value = QByteArray(header->value).trimmed();
-        bool isNumber = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](char digit) {
-            return digit >= '0' && digit <= '9';
-        });
-        const curl_off_t number = isNumber ? value.toLongLong(&isNumber) : -1;
-        if (!isNumber || (length >= 0 && number != length))
-            return std::nullopt;
-        length = number;
-    }
-    return length;
-}
-
-/// The codings that the fields of a name list, in lower case, less `identity`.
-QByteArrayList codings(CURL* handle, const char* name)
-{
-    QByteArrayList found;
-    curl_header* header = nullptr;
-    for (size_t index = 0; curl_easy_header(handle, name, index, CURLH_HEADER, -1, &header) == CURLHE_OK;
-         ++index) {
-        for (const QByteArray& coding : QByteArray(header->value).split(',')) {
-            if (const QByteArray word = coding.trimmed().toLower(); !word.isEmpty() && word != "identity")
-                found += word;
-        }
-    }
-    return found;
-}
-
 /// Refuses a head that passes its limit, or a line of it with a carriage return inside, which would hide
-/// where its fields end. At the end of each head, goes on past an interim answer, and gives up at once on an
-/// answer that is not a success, whose length is no plain number or passes the limit, or that comes in a
-/// coding that was not asked for. Returning less than it was given ends the transfer.
+/// where its fields end. Reads each field once, as it comes. At the end of each head, goes on past an interim
+/// answer, and gives up at once on an answer that is not a success, whose length is no plain number or passes
+/// the limit, or that comes in a coding that was not asked for. Returning less than it was given ends the
+/// transfer.
 size_t takeHeader(char* line, size_t size, size_t count, void* userdata)
 {
     auto& exchange = *static_cast<Exchange*>(userdata);
@@ -237,17 +282,24 @@ size_t takeHeader(char* line, size_t size, size_t count, void* userdata)
         text = text.endsWith(end) ? text.chopped(1) : text;
     if (exchange.headSize > largestHead || text.contains('\r'))
         return 0;
-    if (!text.isEmpty() || exchange.hasHead) // A field, or the end of the trailers.
+    if (exchange.hasHead) // A trailer, or the end of the trailers.
         return length;
-    CURL* handle = exchange.handle;
+    Framing& framing = exchange.framing;
+    if (!text.isEmpty()) {
+        framing.read(text);
+        return length;
+    }
+    framing.end();
     long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-    if (status / 100 == 1 && status != 101) // Interim: the real answer follows. 101 was never asked for.
+    curl_easy_getinfo(exchange.handle, CURLINFO_RESPONSE_CODE, &status);
+    if (status / 100 == 1 && status != 101) { // Interim: the real answer follows. 101 was never asked for.
+        framing = {};
         return length;
-    const std::optional<curl_off_t> announced = announcedLength(handle);
+    }
     // Only chunks frame a body, and only gzip was asked for.
-    const QByteArrayList transfer = codings(handle, "Transfer-Encoding");
-    const QByteArrayList content = codings(handle, "Content-Encoding");
+    const std::optional<curl_off_t> announced = framing.length();
+    const QByteArrayList& transfer = framing.transfer();
+    const QByteArrayList& content = framing.content();
     const bool isGzip = content == QByteArrayList{"gzip"} || content == QByteArrayList{"x-gzip"};
     if (status / 100 != 2 || !announced || *announced > Http::largestReply ||
         !(transfer.isEmpty() || transfer == QByteArrayList{"chunked"}) || !(content.isEmpty() || isGzip))
@@ -258,13 +310,30 @@ size_t takeHeader(char* line, size_t size, size_t count, void* userdata)
     return length;
 }
 
-/// Keeps the body, unpacked where it comes compressed: both what was sent and what it unpacks to are held to
-/// the limit.
+/// Counts what comes after the head as the library reads it, before it takes the chunks apart: the lines of
+/// the chunks, their extensions too, it drops uncounted, however long. It shows each read here alone, among
+/// all else that it tells when asked to tell all.
+int watchTransfer(CURL*, curl_infotype type, char*, size_t size, void* userdata)
+{
+    if (type == CURLINFO_DATA_IN)
+        static_cast<Exchange*>(userdata)->brought += qsizetype(size);
+    return 0;
+}
+
+/// Ends the transfer once more has come after the head than the limit. The library calls it after each turn
+/// of reading, whether or not the turn brought any of the body.
+int watchProgress(void* userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const Exchange*>(userdata)->brought > Http::largestReply;
+}
+
+/// Keeps the body, unpacked where it comes compressed: what came, chunk lines and all, what the body was as
+/// sent and what it unpacks to are each held to the limit.
 size_t takeReply(char* data, size_t size, size_t count, void* userdata)
 {
     auto& exchange = *static_cast<Exchange*>(userdata);
     const QByteArrayView bytes(data, qsizetype(size * count));
-    if (bytes.size() > Http::largestReply - exchange.received)
+    if (exchange.brought > Http::largestReply || bytes.size() > Http::largestReply - exchange.received)
         return 0;
     exchange.received += bytes.size();
     if (!exchange.gzip)
@@ -406,6 +475,14 @@ private:
         set(CURLOPT_HEADERDATA, &exchange);
         set(CURLOPT_WRITEFUNCTION, &takeReply);
         set(CURLOPT_WRITEDATA, &exchange);
+        // What comes is counted where the library shows what it reads, which cannot end the transfer; the
+        // progress function ends it once that passes the limit.
+        set(CURLOPT_DEBUGFUNCTION, &watchTransfer);
+        set(CURLOPT_DEBUGDATA, &exchange);
+        set(CURLOPT_VERBOSE, 1L);
+        set(CURLOPT_XFERINFOFUNCTION, &watchProgress);
+        set(CURLOPT_XFERINFODATA, &exchange);
+        set(CURLOPT_NOPROGRESS, 0L);
 
         if (body) {
             exchange.body = *body;

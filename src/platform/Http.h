@@ -25,11 +25,12 @@ public:
     /// once.
     using Completion = Callback<const std::optional<QByteArray>&>;
 
-    /// The most that a reply may hold, both as sent and once unpacked; a larger one fails as a dropped
-    /// connection does, as soon as its length says so or its body passes it. The local service stores no
-    /// value of more than 4096 bytes, no writing (nor a website's title or address) of more than 128 KiB, and
-    /// each gap analysis from one save of at most 8 MB, so its largest reply, a page of the gap grid, is at
-    /// most 27.5 MB. A stored mind-map picture is at most what its upload holds, 8 MB.
+    /// The most that a reply may bring after its head, the lines of its chunks and all, and that its body may
+    /// unpack to; a larger one fails as a dropped connection does, as soon as its length says so or what
+    /// comes passes it. The local service stores no value of more than 4096 bytes, no writing (nor a
+    /// website's title or address) of more than 128 KiB, and each gap analysis from one save of at most 8 MB,
+    /// so its largest reply, a page of the gap grid, is at most 27.5 MB. A stored mind-map picture is at most
+    /// what its upload holds, 8 MB.
     static constexpr qsizetype largestReply = qsizetype(32) << 20;
 
     /// The most connections kept open, idle, between requests.

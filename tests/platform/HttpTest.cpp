@@ -148,13 +148,17 @@ TEST(Http, FailsOnErrorsRedirectsAndBodiesCutShort)
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nsucce",
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nz\r\n",
         "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab",
+        // A folded line goes on the field before it.
+        "HTTP/1.1 200 OK\r\nContent-Length: 12\r\n 34\r\n\r\nsuccess=true",
+        "HTTP/1.1 200 OK\r\nContent-Encoding: identity\r\n\tzstd\r\nContent-Length: 12\r\n\r\nsuccess=true",
         "garbage\r\n\r\n",
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0xc\r\nsuccess=true\r\n0\r\n\r\n",
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n+c\r\nsuccess=true\r\n0\r\n\r\n",
         "HTTP/1.1 101 Switching Protocols\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\nsuccess=true",
         "HTTP/1.1 200 OK\rContent-Length: 12\r\n\r\nsuccess=true",
         "HTTP/1.1 200 OK\r\nContent-Length: 12\rX: 1\r\n\r\nsuccess=true",
-        manyHeaders};
+        manyHeaders,
+    };
     answers += cutHeads;
     // A length is decimal digits alone, within 64 bits.
     for (const char* length : {"1e1", "0xa", "+14", "14abc", "14, 14", "", "99999999999999999999"})
@@ -203,6 +207,31 @@ TEST(Http, FailsOnErrorsRedirectsAndBodiesCutShort)
         EXPECT_FALSE(answerTo(http, server.address())) << "over TLS: " << answer.data();
     }
     qunsetenv("SSL_CERT_FILE");
+}
+
+TEST(Http, ReadsAHeadThatRepeatsOneFieldInLittleTime)
+{
+    // As many lines of one field as the head's 64 KiB hold. Read anew for each of its lines, such a head took
+    // 1.2 to 1.4 s; read once, the whole request takes some 45 ms, and the bound lies far from both.
+    const auto repeating = [](const QByteArray& line) {
+        const QByteArray status = "HTTP/1.1 200 OK\r\n";
+        const QByteArray last = "Content-Length: 12\r\n\r\n";
+        return status + line.repeated((64 * 1024 - status.size() - last.size()) / line.size()) + last +
+               "success=true";
+    };
+    for (const QByteArray line :
+         {"Content-Encoding:\r\n", "Content-Length:12\r\n", "Transfer-Encoding:\r\n"}) {
+        const QByteArray answer = repeating(line);
+        RawServer server([&answer](QTcpSocket& socket) {
+            socket.write(answer);
+            socket.disconnectFromHost();
+        });
+        Http http;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(answerTo(http, server.address()), "success=true") << line.data();
+        EXPECT_LT(clock.elapsed(), 300) << line.data();
+    }
 }
 
 /// Answers with `bytes` of the body's digits as fast as they are taken, and counts what was taken. Given the
@@ -258,10 +287,17 @@ TEST(Http, StopsReadingAReplyAsSoonAsItPassesTheLimit)
         }
     }
 
+    // Taken when what comes after the head, chunk lines and all, is the limit: chunked, 8 pieces each with a
+    // line of its size in 6 digits and an end, then the last chunk's line and the empty trailer.
+    const qint64 chunkLines = 8 * (6 + 2 + 2) + 3 + 2;
     for (const bool announcesLength : {true, false}) {
-        StreamingServer server(announcesLength, limit);
-        Http http;
-        EXPECT_EQ(answerTo(http, server.address()).value_or("").size(), limit) << announcesLength;
+        const qint64 body = announcesLength ? limit : limit - chunkLines;
+        for (const qint64 size : {body, body + 1}) {
+            StreamingServer server(announcesLength, size);
+            Http http;
+            EXPECT_EQ(answerTo(http, server.address()).value_or("").size(), size > body ? 0 : body)
+                << announcesLength << size;
+        }
     }
 
     // Counted as sent too, for a compressed reply that never ends (a gzip comment with no end), and given up
@@ -284,6 +320,57 @@ TEST(Http, StopsReadingAReplyAsSoonAsItPassesTheLimit)
     }
 }
 
+/// Answers with a chunked head and the opening of a chunk line, then goes on with that line, never ending it,
+/// as fast as it is taken: in all, some three times the limit, then it closes the connection. Counts what was
+/// taken, over TLS as it leaves encrypted.
+struct EndlessLineServer : RawServer {
+    EndlessLineServer(const QByteArray& opening, const Certificate* tls)
+        : RawServer(
+              [this, opening](QTcpSocket& socket) {
+                  socket.write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + opening);
+                  auto* secure = qobject_cast<QSslSocket*>(&socket);
+                  const auto goOn = [this, &socket, secure](qint64 count) {
+                      taken += count;
+                      if (socket.bytesToWrite() > 0 || (secure && secure->encryptedBytesToWrite() > 0))
+                          return;
+                      if (sent >= 3 * Http::largestReply)
+                          return socket.disconnectFromHost();
+                      socket.write(QByteArray(piece, 'x'));
+                      sent += piece;
+                  };
+                  if (secure)
+                      connect(secure, &QSslSocket::encryptedBytesWritten, goOn);
+                  else
+                      connect(&socket, &QTcpSocket::bytesWritten, goOn);
+              },
+              tls)
+    {
+    }
+
+    static constexpr qint64 piece = 1 << 20;
+    qint64 sent = 0;
+    qint64 taken = 0;
+};
+
+TEST(Http, CountsTheLinesOfChunksTowardsTheLimit)
+{
+    // The library drops what follows a chunk's size up to the end of its line, and counts none of it.
+    const Certificate certificate;
+    qputenv("SSL_CERT_FILE", certificate.file.toLocal8Bit());
+    for (const Certificate* tls : {static_cast<const Certificate*>(nullptr), &certificate}) {
+        for (const QByteArray opening : {"5", "5;name=", "c\r\nsuccess=true\r\n0;name=\""}) {
+            EndlessLineServer server(opening, tls);
+            Http http;
+            EXPECT_FALSE(answerTo(http, server.address()));
+            // It stops writing when the connection is closed, long before its own end.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 5'000));
+            EXPECT_LT(server.taken, Http::largestReply + Http::largestReply / 4)
+                << opening.toPercentEncoding(";=\"").data() << (tls ? " over TLS" : "");
+        }
+    }
+    qunsetenv("SSL_CERT_FILE");
+}
+
 TEST(Http, ReadsEveryFormOfBody)
 {
     for (
@@ -291,6 +378,9 @@ TEST(Http, ReadsEveryFormOfBody)
         {"HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\nsuccess=true",
          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;x=y\r\nsucce\r\n7\r\nss=true\r\n0\r\nT: 1\r\n\r\n",
          "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\nContent-Length: 12\n\nsuccess=true",
+         // An interim answer's fields are its own.
+         "HTTP/1.1 100 Continue\r\nContent-Encoding: zstd\r\nContent-Length: x\r\n\r\n"
+         "HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\nsuccess=true",
          "HTTP/1.0 200 OK\r\n\r\nsuccess=true"}) {
         RawServer server([answer](QTcpSocket& socket) {
             socket.write(answer);
