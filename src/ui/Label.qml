@@ -1,15 +1,80 @@
 import QtQuick
 
 // One line of plain text, elided when it is given too little width. Every text of the app is one of these.
-Text {
-    property bool strong: false
+// Its `text` is kept whole, for the app to read and write; where the lines can show only the start of a long
+// one, only that start is laid out, so that a row of a text of many thousand characters costs what one of a
+// few hundred does and ends in "…" at the same place.
+Item {
+    id: label
 
-    textFormat: Text.PlainText
-    color: Theme.ink
-    font.family: Theme.typeface
-    font.pixelSize: Theme.bodyText
-    font.weight: strong ? Font.DemiBold : Font.Normal
-    verticalAlignment: Text.AlignVCenter
-    maximumLineCount: 1
-    elide: Text.ElideRight
+    property string text
+    property bool strong: false
+    property alias color: shown.color
+    property alias font: shown.font
+    property alias horizontalAlignment: shown.horizontalAlignment
+    property alias verticalAlignment: shown.verticalAlignment
+    property alias wrapMode: shown.wrapMode
+    property alias maximumLineCount: shown.maximumLineCount
+    property alias elide: shown.elide
+    property alias lineHeight: shown.lineHeight
+    property alias fontSizeMode: shown.fontSizeMode
+    property alias minimumPixelSize: shown.minimumPixelSize
+    readonly property alias fontInfo: shown.fontInfo
+    readonly property alias lineCount: shown.lineCount
+    readonly property alias truncated: shown.truncated
+    readonly property alias contentWidth: shown.contentWidth
+    readonly property alias contentHeight: shown.contentHeight
+    readonly property alias paintedWidth: shown.paintedWidth
+    readonly property alias paintedHeight: shown.paintedHeight
+
+    // Characters laid out for each line that can show: more than any line of the display holds where each takes
+    // a pixel or more. Where even that start fits, as a text of marks that take no room may, all is laid out.
+    readonly property int reach: 1000
+    // The start of a text that was found to fit.
+    property string fittingStart
+    property bool completed: false
+
+    function checkStart() {
+        if (completed && !shown.truncated && shown.text.length < text.length)
+            fittingStart = shown.text
+    }
+
+    implicitWidth: shown.implicitWidth
+    implicitHeight: shown.implicitHeight
+    baselineOffset: shown.baselineOffset
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+
+    Component.onCompleted: {
+        completed = true
+        checkStart()
+    }
+
+    Text {
+        id: shown
+
+        width: label.width
+        height: label.height
+        // Worked out from the whole text in one go, so that it never lays out what it no longer shows.
+        text: {
+            const whole = label.text
+            const room = shown.maximumLineCount * label.reach
+            if (shown.elide === Text.ElideNone || shown.maximumLineCount > 64 || whole.length <= room)
+                return whole
+            const start = whole.slice(0, room)
+            return start === label.fittingStart ? whole : start
+        }
+        textFormat: Text.PlainText
+        color: Theme.ink
+        font.family: Theme.typeface
+        font.pixelSize: Theme.bodyText
+        font.weight: label.strong ? Font.DemiBold : Font.Normal
+        verticalAlignment: Text.AlignVCenter
+        maximumLineCount: 1
+        elide: Text.ElideRight
+        Accessible.ignored: true
+
+        onTruncatedChanged: label.checkStart()
+        onTextChanged: label.checkStart()
+    }
 }

@@ -392,6 +392,64 @@ TEST_F(NoticeboardsTest, AWebsiteIsReportedOnceForEachLoad)
     EXPECT_EQ(service.count("websitereport.php"), 2);
 }
 
+/// A board whose page holds eight texts as long as the service takes, and the variable that adds one.
+struct LongTexts : NoticeboardsTest, testing::WithParamInterface<std::pair<Board, std::string>> {
+    /// How many characters the texts on the display are laid out from, hidden ones included: what shaping
+    /// them costs.
+    qsizetype laidOut()
+    {
+        qsizetype characters = 0;
+        std::vector<QQuickItem*> next{app.app().display().stage().quickItem()};
+        while (!next.empty()) {
+            QQuickItem* const item = next.back();
+            next.pop_back();
+            const QList<QQuickItem*> children = item->childItems();
+            next.insert(next.end(), children.begin(), children.end());
+            if (item->inherits("QQuickText"))
+                characters += item->property("text").toString().size();
+        }
+        return characters;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, LongTexts,
+                         testing::Values(std::pair(websites, "websitetitle"), std::pair(feed, "feedevent")),
+                         [](const auto& board) { return board.param.first.name; });
+
+TEST_P(LongTexts, ShowTheStartOfEachRowAsOneOfAFewHundredCharacters)
+{
+    const auto& [chosen, variable] = GetParam();
+    const auto add = [&](const QString& text) {
+        Variables added = chosen.added;
+        added[variable] = text.toStdString();
+        ASSERT_EQ(service.status(chosen.addScript, added), "true");
+    };
+    // The start of every text but the last, which holds only that start: both rows end in "…" at one place.
+    const QString words = "SPORTS DAY IS ON FRIDAY AND EVERY HOUSE NEEDS RUNNERS";
+    const QString longest = plainText(128 * 1024, words);
+    service.sql("DELETE FROM websites; DELETE FROM feed_notices");
+    for (int added = 0; added < 7; ++added)
+        add(longest);
+    add(longest.first(300));
+    open(chosen);
+
+    const QStringList shown = titlesInView();
+    ASSERT_EQ(shown.size(), 8);
+    const int start = int(shown.indexOf(longest.first(300))) + 1;
+    ASSERT_GT(start, 0);
+    EXPECT_EQ(shown.count(longest), 7) << "whole, as the app reads and writes them";
+    EXPECT_LT(laidOut(), 8 * 4000);
+    const QImage display = app.shot();
+    const auto row = [&](int number) { return display.copy(drawnAt(card(number)).toAlignedRect()); };
+    EXPECT_EQ(row(start), row(start == 1 ? 2 : 1));
+
+    // The question shows the whole text in a box of its first sixteen lines, which it counts no further.
+    const int other = start == 1 ? 2 : 1;
+    tap(card(other, chosen.deleteButton));
+    EXPECT_EQ(text(chosen.confirmation + ".titletext"), longest);
+    EXPECT_LT(laidOut(), 8 * 4000);
+}
+
 TEST_F(NoticeboardsTest, ACancelledNoticeIsNeverPosted)
 {
     open(feed);
