@@ -28,16 +28,8 @@ Item {
     readonly property alias paintedHeight: shown.paintedHeight
 
     // Characters laid out for each line that can show: more than any line of the display holds where each takes
-    // a pixel or more. Where even that start fits, as a text of marks that take no room may, all is laid out.
+    // a pixel or more.
     readonly property int reach: 1000
-    // The start of a text that was found to fit.
-    property string fittingStart
-    property bool completed: false
-
-    function checkStart() {
-        if (completed && !shown.truncated && shown.text.length < text.length)
-            fittingStart = shown.text
-    }
 
     implicitWidth: shown.implicitWidth
     implicitHeight: shown.implicitHeight
@@ -45,24 +37,21 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 
-    Component.onCompleted: {
-        completed = true
-        checkStart()
-    }
-
     Text {
         id: shown
 
         width: label.width
         height: label.height
-        // Worked out from the whole text in one go, so that it never lays out what it no longer shows.
+        // A start cut short ends in "…", which the elision shows where it cuts the start, and which still
+        // marks the cut where the start fits, as a text of marks that take no room may.
         text: {
             const whole = label.text
             const room = shown.maximumLineCount * label.reach
             if (shown.elide === Text.ElideNone || shown.maximumLineCount > 64 || whole.length <= room)
                 return whole
-            const start = whole.slice(0, room)
-            return start === label.fittingStart ? whole : start
+            // Not between the two halves of a character.
+            const high = whole.charCodeAt(room - 1)
+            return whole.slice(0, high >= 0xD800 && high < 0xDC00 ? room - 1 : room) + "…"
         }
         textFormat: Text.PlainText
         color: Theme.ink
@@ -73,8 +62,5 @@ Item {
         maximumLineCount: 1
         elide: Text.ElideRight
         Accessible.ignored: true
-
-        onTruncatedChanged: label.checkStart()
-        onTextChanged: label.checkStart()
     }
 }
