@@ -5,6 +5,8 @@
 #include "platform/WebView.h"
 #include "screens/Screens.h"
 
+#include <QAbstractAnimation>
+#include <QAnimationDriver>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
@@ -12,6 +14,10 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
+// Qt's private headers use `emit`, which the build leaves out of the language; Qt defines it as nothing.
+#define emit
+#include <QtQml/private/qabstractanimationjob_p.h>
+#undef emit
 
 #include <algorithm>
 
@@ -44,7 +50,86 @@ bool isLoadingPage(const QQuickItem* item)
     return std::ranges::any_of(item->childItems(), isLoadingPage);
 }
 
+/// How many of Qt Quick's animations at or below the object go on for ever while they run: animations that
+/// loop for ever, and timers that repeat.
+int endlessAnimationsIn(const QObject* object)
+{
+    int endless = 0;
+    if (object->property("running").toBool()) {
+        if (object->inherits("QQuickAbstractAnimation"))
+            endless += object->property("loops").toInt() < 0; // Animation.Infinite
+        else if (object->inherits("QQmlTimer"))
+            endless += object->property("repeat").toBool();
+    }
+    for (const QObject* child : object->children()) {
+        if (!child->isQuickItemType())
+            endless += endlessAnimationsIn(child);
+    }
+    if (const auto* item = qobject_cast<const QQuickItem*>(object)) {
+        for (const QQuickItem* child : item->childItems())
+            endless += endlessAnimationsIn(child);
+    }
+    return endless;
+}
+
 } // namespace
+
+/// Runs Qt Quick's own animations (a flick, a QML animation or timer) on the manual clock. They run on the
+/// animation driver of the thread, and the offscreen window has none of its own: the stand-in runs them on
+/// the wall clock, on a timer of the event loop, so that they would move on wherever events run, in a shot, a
+/// get, a wait for a reply. One endless animation of its own keeps it running: were only pauses left, such as
+/// a QML timer's, the animation system would time them on the wall clock too. There is one for the process,
+/// from the first driver on the manual clock on, as the animation system's time must never go back: it would
+/// drop the first frame of a later driver's animations.
+class Driver::AnimationClock : public QAnimationDriver {
+public:
+    /// Kept to the end of the process: taken down with the application, it would hand what still runs to the
+    /// stand-in, whose timer cannot start then.
+    static AnimationClock& forTheProcess()
+    {
+        static auto* const clock = new AnimationClock;
+        return *clock;
+    }
+
+    AnimationClock()
+    {
+        install();
+        m_keepRunning.start();
+    }
+
+    void advance(Duration time)
+    {
+        m_now += time;
+        QAnimationDriver::advance();
+    }
+
+    /// How many of Qt Quick's animations run.
+    static int running() { return QQmlAnimationTimer::instance()->runningAnimationCount(); }
+
+    qint64 elapsed() const override
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(m_now - m_startedAt).count();
+    }
+
+private:
+    class Endless : public QAbstractAnimation {
+    public:
+        int duration() const override { return -1; }
+
+    private:
+        void updateCurrentTime(int /*now*/) override {}
+    };
+
+    void start() override
+    {
+        m_startedAt = m_now;
+        QAnimationDriver::start();
+    }
+
+    Duration m_now = 0s;
+    Duration m_startedAt = 0s;
+    Endless m_keepRunning;
+};
 
 /// Holds back the window's requests for a frame, but for those that the driver makes itself and those of a
 /// page that loads.
@@ -91,6 +176,7 @@ Driver::Driver(const QUrl& serviceAddress, const QString& dataFolder, Clock cloc
           .random = QRandomGenerator::securelySeeded(),
           .browseGallery = [dataFolder](QQuickItem*, auto answer) { answer(newestPictureIn(dataFolder)); },
           .takePhoto = [](QQuickItem*, auto answer) { answer({PictureChoice::Outcome::failed}); }},
+      m_animationClock(clock == Clock::manual ? &AnimationClock::forTheProcess() : nullptr),
       m_app(std::make_unique<AppController>(Settings{serviceAddress, CONTACT_ADDRESS}, m_device, clock)),
       m_frameGate(std::make_unique<FrameGate>())
 {
@@ -164,15 +250,18 @@ QPointF Driver::centreOf(const QString& path)
 
 void Driver::advance(Duration time)
 {
-    Animator& animator = m_app->display().animator();
+    const Animator& animator = m_app->display().animator();
     deliverEvents();
     while (time > 0s) {
         // Frames end where transitions do, so that a chain of them keeps exact time.
         const auto untilNextEnd = animator.untilNextEnd();
-        const Duration step = untilNextEnd ? std::min({time, frame, *untilNextEnd}) : time;
-        animator.advance(step);
-        time -= step;
-        deliverEvents();
+        Duration next = time;
+        if (untilNextEnd || (m_animationClock && m_animationClock->running() > 0))
+            next = std::min(next, frame);
+        if (untilNextEnd)
+            next = std::min(next, *untilNextEnd);
+        step(next);
+        time -= next;
     }
 }
 
@@ -188,9 +277,15 @@ void Driver::settle()
     const long lastPollRound = activity.pollRoundsEnded() + pollRoundsToSettle;
 
     waitUntil([&] {
-        while (!activity.isBusy() && animator.isBusy()) {
-            animator.advance(*animator.untilNextEnd());
-            deliverEvents();
+        for (bool animating = isAnimating(); !activity.isBusy() && (animator.isBusy() || animating);
+             animating = isAnimating()) {
+            // A frame at a time while an animation runs, as on the display; straight to the next end of a
+            // transition otherwise.
+            const auto untilNextEnd = animator.untilNextEnd();
+            Duration next = animating ? frame : *untilNextEnd;
+            if (untilNextEnd)
+                next = std::min(next, *untilNextEnd);
+            step(next);
         }
         return !activity.isBusy() && (!activity.isPolling() || activity.pollRoundsEnded() >= lastPollRound);
     });
@@ -276,10 +371,13 @@ void Driver::sendPointer(QEvent::Type type, QPointF position)
     QQuickWindow& window = m_app->display().window();
     const QPointF inWindow = stage().mapToScene(position);
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    m_timestamp += int(frame / 1ms);
+    // Each a frame after the one before. The pointer's speed, which a flick takes, counts only events later
+    // than the pointer's last, and the pointer outlives the driver, so the time goes on from the last driver.
+    static ulong lastTimestamp = 0;
+    lastTimestamp += ulong(frame / 1ms);
     QMouseEvent event(type, inWindow, inWindow, window.mapToGlobal(inWindow), button, m_buttons,
                       Qt::NoModifier);
-    event.setTimestamp(m_timestamp);
+    event.setTimestamp(lastTimestamp);
     QCoreApplication::sendEvent(&window, &event);
     deliverEvents();
 }
@@ -290,6 +388,22 @@ void Driver::deliverEvents()
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     } while (m_app->isMoving());
+}
+
+void Driver::step(Duration time)
+{
+    m_app->display().animator().advance(time);
+    if (m_animationClock)
+        m_animationClock->advance(time);
+    deliverEvents();
+}
+
+bool Driver::isAnimating() const
+{
+    if (!m_animationClock)
+        return false;
+    const int running = m_animationClock->running();
+    return running > 0 && running > endlessAnimationsIn(m_app->display().window().contentItem());
 }
 
 void Driver::drawFrame()
