@@ -12,12 +12,14 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 // Qt's private headers use `emit`, which the build leaves out of the language; Qt defines it as nothing.
 #define emit
 #include <QtQml/private/qabstractanimationjob_p.h>
 #undef emit
+#include <qpa/qplatformwindow.h>
 
 #include <algorithm>
 
@@ -26,6 +28,7 @@ namespace {
 constexpr Duration frame = 16ms;
 constexpr auto patience = 30s;
 constexpr int pollRoundsToSettle = 3;
+constexpr int framesForAShot = 2;
 
 double opacityOnDisplay(const QQuickItem* item)
 {
@@ -87,6 +90,10 @@ public:
     /// stand-in, whose timer cannot start then.
     static AnimationClock& forTheProcess()
     {
+        // And the window's requests for a frame come at the next run of events, not a few milliseconds of the
+        // wall clock later, so that the driver knows at once whether a frame is due. Qt reads this at the
+        // process's first request, which comes after the first driver is made.
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
         static auto* const clock = new AnimationClock;
         return *clock;
     }
@@ -139,11 +146,14 @@ public:
     {
         QEvent nextFrame(QEvent::UpdateRequest);
         m_drawing = true;
+        m_asked = false;
         QCoreApplication::sendEvent(&window, &nextFrame);
         m_drawing = false;
     }
 
     int heldBack() const { return m_heldBack; }
+    /// Whether the window has asked for a frame since the last one drawn.
+    bool isAsked() const { return m_asked; }
 
 private:
     bool eventFilter(QObject* window, QEvent* event) override
@@ -152,11 +162,13 @@ private:
             isLoadingPage(static_cast<QQuickWindow*>(window)->contentItem()))
             return false;
         ++m_heldBack;
+        m_asked = true;
         return true;
     }
 
     bool m_drawing = false;
     int m_heldBack = 0;
+    bool m_asked = false;
 };
 
 void Driver::prepareEnvironment()
@@ -225,7 +237,7 @@ void Driver::key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& te
 
 void Driver::down(QPointF position)
 {
-    drawFrame();
+    drawAskedFrame();
     m_buttons = Qt::LeftButton;
     sendPointer(QEvent::MouseButtonPress, position);
 }
@@ -253,13 +265,11 @@ void Driver::advance(Duration time)
     const Animator& animator = m_app->display().animator();
     deliverEvents();
     while (time > 0s) {
-        // Frames end where transitions do, so that a chain of them keeps exact time.
+        // Frames end where transitions do, so that a chain of them keeps exact time. Qt Quick's animations
+        // take whole steps as well as frames; were they to be run a frame at a time, a reply that came in
+        // while the spinner turns would start what follows it at a point of the wall clock's choosing.
         const auto untilNextEnd = animator.untilNextEnd();
-        Duration next = time;
-        if (untilNextEnd || (m_animationClock && m_animationClock->running() > 0))
-            next = std::min(next, frame);
-        if (untilNextEnd)
-            next = std::min(next, *untilNextEnd);
+        const Duration next = untilNextEnd ? std::min({time, frame, *untilNextEnd}) : time;
         step(next);
         time -= next;
     }
@@ -316,7 +326,7 @@ QString Driver::focus() const
 
 Driver::ItemState Driver::get(const QString& path)
 {
-    drawFrame();
+    drawAskedFrame();
     const QQuickItem& found = item(path);
     const QVariant picture = found.property("picture");
     return {.text = found.property("text").toString(),
@@ -341,11 +351,17 @@ QImage Driver::shot()
     // A panel that slides as one picture gets its picture in the frame that first shows it, which shows there
     // what the window drew before; the window asks for the next frame, which the manual clock holds back.
     // And what waits for a still frame (taking that picture apart, letting go of the screen left) runs
-    // after one. So the shot is the frame after this one, as on the display.
+    // after one. So the shot draws the frames that the window asks for, up to the one after this one, as the
+    // display would, and only those: a frame drawn again over itself darkens once more a column that an
+    // edge covers only in part. For the same reason it is taken from the display as drawn, not by the
+    // window's own grab, which draws the whole window once more.
     deliverEvents();
-    drawFrame();
-    deliverEvents();
-    return m_app->display().window().grabWindow();
+    for (int frames = 0; frames < framesForAShot; ++frames) {
+        drawAskedFrame();
+        deliverEvents();
+    }
+    QQuickWindow& window = m_app->display().window();
+    return window.screen()->grabWindow(window.winId()).toImage();
 }
 
 bool Driver::has(const QString& path) const
@@ -404,6 +420,16 @@ bool Driver::isAnimating() const
         return false;
     const int running = m_animationClock->running();
     return running > 0 && running > endlessAnimationsIn(m_app->display().window().contentItem());
+}
+
+void Driver::drawAskedFrame()
+{
+    // A request on its way comes at the next run of events.
+    const QPlatformWindow* const platform = m_app->display().window().handle();
+    while (platform && platform->hasPendingUpdateRequest())
+        QCoreApplication::processEvents();
+    if (!m_animationClock || m_frameGate->isAsked())
+        drawFrame();
 }
 
 void Driver::drawFrame()

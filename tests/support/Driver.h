@@ -41,10 +41,10 @@ public:
     /// chooses its newest picture, and there is no camera. On the real clock, transitions run on their own
     /// and only waitUntil() waits for them, and the window draws frames whenever it asks for them. On the
     /// manual clock, the app's transitions and Qt Quick's own animations (a flick, a QML animation or timer)
-    /// move only in advance() and settle(), and the driver draws the frames: before a press and a get(), in a
-    /// shot(), and at drawFrame(). The window's own requests for one are held back, so that what waits for a
-    /// frame happens at the same point of every run, but for those of a web page that loads, which runs on
-    /// its own time.
+    /// move only in advance() and settle(), and the driver draws the frames that the window asks for: before
+    /// a press and a get(), and in a shot(); and one at drawFrame(). The window's own requests for one are
+    /// held back, so that what waits for a frame happens at the same point of every run, but for those of a
+    /// web page that loads, which runs on its own time.
     Driver(const QUrl& serviceAddress, const QString& dataFolder, Clock clock = Clock::manual);
     ~Driver();
 
@@ -99,6 +99,9 @@ private:
     QQuickItem& stage() const;
     void sendPointer(QEvent::Type type, QPointF position);
     void deliverEvents();
+    /// Draws a frame where the window has asked for one, as the display's next refresh would; one in any case
+    /// on the real clock.
+    void drawAskedFrame();
     /// Moves the clock by one step, for the app's transitions and Qt Quick's animations alike.
     void step(Duration time);
     /// Whether one of Qt Quick's animations runs that will end.

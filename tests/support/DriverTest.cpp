@@ -66,12 +66,9 @@ TEST_F(DriverTest, AShotShowsTheDisplayAsItStandsWithNothingOfAnEarlierFrame)
     app.advance(400ms);
     ASSERT_DOUBLE_EQ(app.app().display().stage().panel("seatingplan").quickItem()->x(), 548.7);
     ASSERT_GT(app.get("loadingbar").alpha, 0) << "the spinner is up";
-    // Right of the picture's edge, which stands on part of a pixel and is laid over itself again in each
-    // frame. The spinner turns with the clock alone.
-    EXPECT_EQ(changedInASecondShot(app, QRect(QPoint(550, 0), QPoint(799, 799))), 0)
-        << "the plan, halfway in";
-    EXPECT_EQ(changedInASecondShot(app, QRect(QPoint(0, 0), QPoint(547, 799))), 0)
-        << "the group menu, halfway out, and the spinner";
+    // The spinner turns with the clock alone, and the picture's edge, which stands on part of a pixel, is
+    // drawn once for the frame.
+    EXPECT_EQ(changedInASecondShot(app), 0) << "the plan, halfway in, the menu halfway out, and the spinner";
 }
 
 /// The group list's fact viewer, with a fact too long for the display.
@@ -219,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                   100, 100},
         Animation{"Timer", "Timer { interval: 600; running: true; onTriggered: parent.x = 100 }", 100, 100},
         Animation{"RepeatingTimer",
-                  "Timer { interval: 100; running: true; repeat: true; onTriggered: parent.x += 1 }", 0, 2}),
+                  "Timer { interval: 200; running: true; repeat: true; onTriggered: parent.x += 1 }", 0, 1}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
