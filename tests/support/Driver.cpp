@@ -424,11 +424,15 @@ bool Driver::isAnimating() const
 
 void Driver::drawAskedFrame()
 {
+    if (!m_animationClock) {
+        drawFrame();
+        return;
+    }
     // A request on its way comes at the next run of events.
     const QPlatformWindow* const platform = m_app->display().window().handle();
     while (platform && platform->hasPendingUpdateRequest())
         QCoreApplication::processEvents();
-    if (!m_animationClock || m_frameGate->isAsked())
+    if (m_frameGate->isAsked())
         drawFrame();
 }
 
