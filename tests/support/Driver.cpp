@@ -83,7 +83,8 @@ int endlessAnimationsIn(const QObject* object)
 /// get, a wait for a reply. One endless animation of its own keeps it running: were only pauses left, such as
 /// a QML timer's, the animation system would time them on the wall clock too. There is one for the process,
 /// from the first driver on the manual clock on, as the animation system's time must never go back: it would
-/// drop the first frame of a later driver's animations.
+/// drop the first frame of a later driver's animations. A process that drives the app on the real clock (the
+/// bench) makes none.
 class Driver::AnimationClock : public QAnimationDriver {
 public:
     /// Kept to the end of the process: taken down with the application, it would hand what still runs to the
