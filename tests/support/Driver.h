@@ -40,9 +40,11 @@ public:
     /// `dataFolder` takes the place of the app's private storage and of the gallery. Browsing the gallery
     /// chooses its newest picture, and there is no camera. On the real clock, transitions run on their own
     /// and only waitUntil() waits for them, and the window draws frames whenever it asks for them. On the
-    /// manual clock the driver draws the frames: before a press and a get(), in a shot(), and at
-    /// drawFrame(). The window's own requests for one are held back, so that what waits for a frame happens
-    /// at the same point of every run, but for those of a web page that loads, which runs on its own time.
+    /// manual clock, the app's transitions and Qt Quick's own animations (a flick, a QML animation or timer)
+    /// move only in advance() and settle(), and the driver draws the frames that the window asks for: before
+    /// a press and a get(), and in a shot(); and one at drawFrame(). The window's own requests for one are
+    /// held back, so that what waits for a frame happens at the same point of every run, but for those of a
+    /// web page that loads, which runs on its own time.
     Driver(const QUrl& serviceAddress, const QString& dataFolder, Clock clock = Clock::manual);
     ~Driver();
 
@@ -66,7 +68,8 @@ public:
     void awaitReplies();
     /// Runs events, but not the clock, until the condition holds.
     void waitUntil(const std::function<bool()>& isDone);
-    /// Runs clock and events until nothing that will end is left.
+    /// Runs clock and events until nothing that will end is left: no reply awaited, and no transition or
+    /// animation but those that go on for ever.
     void settle();
 
     int screen() const;
@@ -90,16 +93,25 @@ public:
 
 private:
     class FrameGate;
+    class AnimationClock;
 
     QQuickItem& item(const QString& path);
     QQuickItem& stage() const;
     void sendPointer(QEvent::Type type, QPointF position);
     void deliverEvents();
+    /// Draws a frame where the window has asked for one, as the display's next refresh would; one in any case
+    /// on the real clock.
+    void drawAskedFrame();
+    /// Moves the clock by one step, for the app's transitions and Qt Quick's animations alike.
+    void step(Duration time);
+    /// Whether one of Qt Quick's animations runs that will end.
+    bool isAnimating() const;
 
     Device m_device;
     QList<QUrl> m_browsed;
+    // Set before the app is made, so that no animation of the app runs on another clock.
+    AnimationClock* m_animationClock;
     std::unique_ptr<AppController> m_app;
     std::unique_ptr<FrameGate> m_frameGate;
     Qt::MouseButtons m_buttons;
-    int m_timestamp = 0;
 };
