@@ -1,5 +1,7 @@
 #include "ui/Kit.h"
 
+#include "ui/LabelText.h"
+
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -104,6 +106,7 @@ void addFonts(FcConfig* config)
 QUrl loadKit()
 {
     fontConfiguration();
+    LabelText::registerType();
     return QUrl("qrc:/Ui/AppWindow.qml");
 }
 

@@ -395,9 +395,15 @@ TEST_F(NoticeboardsTest, AWebsiteIsReportedOnceForEachLoad)
 /// A board whose page holds eight texts as long as the service takes, and the variable that adds one.
 struct LongTexts : NoticeboardsTest, testing::WithParamInterface<std::pair<Board, std::string>> {
     /// How many characters the texts on the display are laid out from, hidden ones included: what shaping
-    /// them costs.
+    /// them costs. A label's own text is the whole, which it keeps for the app; what it lays out is the text
+    /// of Qt Quick's text item beneath.
     qsizetype laidOut()
     {
+        const auto textItem = [](const QMetaObject* type) {
+            while (type && qstrcmp(type->className(), "QQuickText") != 0)
+                type = type->superClass();
+            return type;
+        };
         qsizetype characters = 0;
         std::vector<QQuickItem*> next{app.app().display().stage().quickItem()};
         while (!next.empty()) {
@@ -405,8 +411,8 @@ struct LongTexts : NoticeboardsTest, testing::WithParamInterface<std::pair<Board
             next.pop_back();
             const QList<QQuickItem*> children = item->childItems();
             next.insert(next.end(), children.begin(), children.end());
-            if (item->inherits("QQuickText"))
-                characters += item->property("text").toString().size();
+            if (const QMetaObject* type = textItem(item->metaObject()))
+                characters += type->property(type->indexOfProperty("text")).read(item).toString().size();
         }
         return characters;
     }
