@@ -64,11 +64,16 @@ int endlessAnimationsIn(const QObject* object)
         else if (object->inherits("QQmlTimer"))
             endless += object->property("repeat").toBool();
     }
+    // A web page's own objects come from an engine of its own, some without the type information that the
+    // sanitizers check a call against, and none of them is one of Qt Quick's animations.
+    const auto* item = qobject_cast<const QQuickItem*>(object);
+    if (item && item->findChild<WebView*>({}, Qt::FindDirectChildrenOnly))
+        return endless;
     for (const QObject* child : object->children()) {
         if (!child->isQuickItemType())
             endless += endlessAnimationsIn(child);
     }
-    if (const auto* item = qobject_cast<const QQuickItem*>(object)) {
+    if (item) {
         for (const QQuickItem* child : item->childItems())
             endless += endlessAnimationsIn(child);
     }
