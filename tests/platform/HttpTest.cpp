@@ -680,6 +680,31 @@ TEST(Http, TrustsTheFileThatSslCertFileNamesInPlaceOfTheSystemsStore)
     }
 }
 
+/// Ways in which a service ends an idle connection: over TLS a close_notify, or a bare FIN, a last answer, a
+/// reset.
+void closeNotify(QTcpSocket& socket)
+{
+    socket.disconnectFromHost();
+}
+
+void bareFin(QTcpSocket& socket)
+{
+    ::shutdown(int(socket.socketDescriptor()), SHUT_WR);
+}
+
+void timedOut(QTcpSocket& socket)
+{
+    socket.write("HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    socket.disconnectFromHost();
+}
+
+void reset(QTcpSocket& socket)
+{
+    const linger now{1, 0};
+    setsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    socket.abort();
+}
+
 /// Answers each request on a connection kept open, and ends the connection in its own way once it has
 /// been idle for a second, as a service does at its keep-alive time-out.
 std::function<void(QTcpSocket&)> answerAndEndWhenIdle(std::function<void(QTcpSocket&)> end)
@@ -699,12 +724,6 @@ std::function<void(QTcpSocket&)> answerAndEndWhenIdle(std::function<void(QTcpSoc
 
 TEST(Http, ReachesTheServiceOnceAfterAPausePastItsKeepAliveTime)
 {
-    const auto closeNotify = [](QTcpSocket& socket) { socket.disconnectFromHost(); };
-    const auto bareFin = [](QTcpSocket& socket) { ::shutdown(int(socket.socketDescriptor()), SHUT_WR); };
-    const auto timedOut = [](QTcpSocket& socket) {
-        socket.write("HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        socket.disconnectFromHost();
-    };
     const Certificate certificate;
     qputenv("SSL_CERT_FILE", certificate.file.toLocal8Bit());
     for (const bool isPost : {true, false}) {
@@ -741,22 +760,8 @@ void fillKeptConnections(const std::vector<std::pair<Http*, RawServer*>>& peers)
         EXPECT_EQ(server->connections, Http::keptConnections);
 }
 
-/// Resets the connection in place of closing it.
-void reset(QTcpSocket& socket)
-{
-    const linger now{1, 0};
-    setsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
-    socket.abort();
-}
-
 TEST(Http, ReachesTheServiceOnceAfterAPauseThatEndedEveryKeptConnection)
 {
-    const auto closeNotify = [](QTcpSocket& socket) { socket.disconnectFromHost(); };
-    const auto bareFin = [](QTcpSocket& socket) { ::shutdown(int(socket.socketDescriptor()), SHUT_WR); };
-    const auto timedOut = [](QTcpSocket& socket) {
-        socket.write("HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        socket.disconnectFromHost();
-    };
     const auto timedOutAndReset = [](QTcpSocket& socket) {
         socket.write("HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         socket.flush();
