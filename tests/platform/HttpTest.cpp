@@ -692,9 +692,14 @@ void bareFin(QTcpSocket& socket)
     ::shutdown(int(socket.socketDescriptor()), SHUT_WR);
 }
 
+/// A service's last answer on a connection that it ends for being idle.
+constexpr char timedOutAnswer[] =
+    "HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
 void timedOut(QTcpSocket& socket)
 {
-    socket.write("HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    socket.write(timedOutAnswer);
+    socket.flush();
     socket.disconnectFromHost();
 }
 
@@ -763,7 +768,7 @@ void fillKeptConnections(const std::vector<std::pair<Http*, RawServer*>>& peers)
 TEST(Http, ReachesTheServiceOnceAfterAPauseThatEndedEveryKeptConnection)
 {
     const auto timedOutAndReset = [](QTcpSocket& socket) {
-        socket.write("HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket.write(timedOutAnswer);
         socket.flush();
         reset(socket);
     };
@@ -834,9 +839,7 @@ TEST(Http, LeavesTheTransfersUnderWayAloneWhenAKeptConnectionEnds)
             return;
         for (QTcpSocket* idle : server.findChildren<QTcpSocket*>()) {
             if (idle->state() == QAbstractSocket::ConnectedState && !std::ranges::count(streaming, idle)) {
-                idle->write("HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-                idle->flush();
-                idle->disconnectFromHost();
+                timedOut(*idle);
             }
         }
         for (QTcpSocket* each : streaming)
