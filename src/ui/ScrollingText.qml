@@ -58,10 +58,10 @@ Item {
             contentY = Math.max(0, Math.min(contentHeight - height, place))
         }
 
-        Keys.onUpPressed: scrollTo(contentY - step)
-        Keys.onDownPressed: scrollTo(contentY + step)
         Keys.onPressed: event => {
             const places = {
+                [Qt.Key_Up]: contentY - step,
+                [Qt.Key_Down]: contentY + step,
                 [Qt.Key_PageUp]: contentY - height,
                 [Qt.Key_PageDown]: contentY + height,
                 [Qt.Key_Home]: 0,
