@@ -10,6 +10,7 @@
 
 #include <curl/curl.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -130,6 +131,9 @@ struct Exchange {
     std::unique_ptr<GzipReader> gzip;
     QByteArray reply;
     bool mayHaveArrived = false; // Whether a send of the request may have reached the service.
+    // Whether the TLS library held bytes of the connection undelivered after the last read: once the reply
+    // has all come, bytes past its end, and the connection is not kept.
+    bool holdsUndelivered = false;
     Sockets* sockets = nullptr;
     Http::Completion completion;
 
@@ -320,11 +324,35 @@ int watchTransfer(CURL*, curl_infotype type, char*, size_t size, void* userdata)
     return 0;
 }
 
+/// Whether the TLS library holds bytes of the transfer's connection that it has read and not yet given on;
+/// nothing when no TLS connection is in use.
+std::optional<bool> holdsUndeliveredBytes(CURL* handle)
+{
+    curl_tlssessioninfo* tls = nullptr;
+    if (curl_easy_getinfo(handle, CURLINFO_TLS_SSL_PTR, &tls) != CURLE_OK || !tls ||
+        tls->backend != CURLSSLBACKEND_OPENSSL || !tls->internals)
+        return std::nullopt;
+    return SSL_has_pending(static_cast<const SSL*>(tls->internals)) == 1;
+}
+
 /// Ends the transfer once more has come after the head than the limit. The library calls it after each turn
-/// of reading, whether or not the turn brought any of the body.
+/// of reading, whether or not the turn brought any of the body, and the last time after the reply's last
+/// read.
+///
+/// It also keeps the connection from being used again while the TLS library holds bytes of it undelivered:
+/// the library reads a body no further than its length, so what a reply brings past its end in the same
+/// record (a stray line end, or a whole answer that was never asked for) stays there, where no look at the
+/// socket sees it, and would be read as the answer to the next request. The library reads the option as
+/// the transfer ends, and then closes such a connection; one that the reply left clean is kept.
 int watchProgress(void* userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
-    return static_cast<const Exchange*>(userdata)->brought > Http::largestReply;
+    auto& exchange = *static_cast<Exchange*>(userdata);
+    if (const std::optional<bool> holds = holdsUndeliveredBytes(exchange.handle);
+        holds && *holds != exchange.holdsUndelivered) {
+        exchange.holdsUndelivered = *holds;
+        curl_easy_setopt(exchange.handle, CURLOPT_FORBID_REUSE, long(exchange.holdsUndelivered));
+    }
+    return exchange.brought > Http::largestReply;
 }
 
 /// Keeps the body, unpacked where it comes compressed: what came, chunk lines and all, what the body was as

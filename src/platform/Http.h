@@ -11,9 +11,10 @@
 
 /// Sends each request exactly once, with no cookie, cache, redirect or time-out, and takes in each reply on
 /// the app's thread as it arrives. It keeps a few connections open between requests, but sends on none that
-/// has been idle for two seconds or that the service has ended; and its end waits for no name lookup. It
-/// takes a reply only whole: a success whose head ended, whose length is plain digits, and whose body, asked
-/// for in gzip alone, ends exactly where its gzip stream does, the stream's checks right.
+/// has been idle for two seconds, that the service has ended, or whose reply brought bytes past its end; and
+/// its end waits for no name lookup. It takes a reply only whole: a success whose head ended, whose length
+/// is plain digits, and whose body, asked for in gzip alone, ends exactly where its gzip stream does, the
+/// stream's checks right.
 ///
 /// Names are looked up off the app's thread, both address families are tried side by side, and the proxies
 /// that the environment names (`https_proxy`, `http_proxy`, `ALL_PROXY`, `no_proxy`) are used, except for

@@ -450,6 +450,76 @@ TEST(Http, SendsNothingTwiceWhenTheServiceClosesAKeptConnection)
     }
 }
 
+TEST(Http, NeverSendsAgainOnAConnectionWhoseReplyBroughtBytesPastItsEnd)
+{
+    // What a broken script or proxy may write after the answer that it announced.
+    const QByteArrayList leftovers{"\r\n", "\r\n\r\n",
+                                   "HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\nsuccess=left"};
+    struct Framing {
+        const char* name;
+        QByteArray head;
+        QByteArray body;
+    };
+    const std::array framings{
+        Framing{"a length", "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n", "success=1"},
+        Framing{"chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+                "9\r\nsuccess=1\r\n0\r\n\r\n"},
+    };
+    const Certificate certificate;
+    qputenv("SSL_CERT_FILE", certificate.file.toLocal8Bit());
+    for (const Certificate* tls : {static_cast<const Certificate*>(nullptr), &certificate}) {
+        for (const Framing& framing : framings) {
+            for (const QByteArray& leftover : leftovers) {
+                // The head alone and then the body with what follows it in one write, as a script's output
+                // comes; or all in one.
+                for (const bool isHeadApart : {true, false}) {
+                    RawServer server(
+                        [&](QTcpSocket& socket) {
+                            if (server.requests > 1) {
+                                socket.write(replyWith({}, "success=" + QByteArray::number(server.requests)));
+                            } else if (!isHeadApart) {
+                                socket.write(framing.head + framing.body + leftover);
+                            } else {
+                                socket.write(framing.head);
+                                QTimer::singleShot(50, &socket, [&socket, rest = framing.body + leftover] {
+                                    socket.write(rest);
+                                });
+                            }
+                        },
+                        tls);
+                    Http http;
+                    const auto what = [&] {
+                        return std::string(tls ? "over TLS, " : "plain, ") + framing.name + ", " +
+                               (isHeadApart ? "head apart, " : "in one write, ") +
+                               leftover.toPercentEncoding().left(30).data();
+                    };
+                    for (int request = 1; request <= 3; ++request)
+                        EXPECT_EQ(answerTo(http, server.address(), request % 2 == 1),
+                                  "success=" + QByteArray::number(request))
+                            << what() << ", request " << request;
+                    QTest::qWait(50);
+                    EXPECT_EQ(server.requests, 3) << what();
+                }
+            }
+        }
+    }
+
+    // A connection that its replies leave clean is kept, though the TLS library held bytes of a long body
+    // between reads.
+    const QByteArray longBody(1 << 20, '7');
+    RawServer clean(
+        [&](QTcpSocket& socket) {
+            socket.write(replyWith({}, clean.requests == 1 ? longBody : "success=true"));
+        },
+        &certificate);
+    Http http;
+    EXPECT_EQ(answerTo(http, clean.address()), longBody);
+    EXPECT_EQ(answerTo(http, clean.address()), "success=true");
+    EXPECT_EQ(answerTo(http, clean.address(), false), "success=true");
+    EXPECT_EQ(clean.connections, 1);
+    qunsetenv("SSL_CERT_FILE");
+}
+
 TEST(Http, KeepsOnlyAFewConnectionsOpenAfterManyRequestsAtOnce)
 {
     RawServer server(answerAndKeepOpen);

@@ -1,6 +1,9 @@
 #include "app/AppController.h"
 #include "platform/Http.h"
 #include "support/ScreenTest.h"
+#include "support/ServiceFront.h"
+#include "support/TlsPeers.h"
+#include "support/Ways.h"
 
 namespace {
 
@@ -16,6 +19,55 @@ struct SignInTest : ScreenTest {
         tap("createnewmovie.createnewaccount");
     }
 };
+
+/// Signs in through a web server that keeps connections and writes those bytes past the sign-in's answer,
+/// opens a group's register and a student in it, and gives the paths of the requests as the service had
+/// them.
+std::vector<std::string> pathsAfterASignInThatLeftBytes(const Certificate* tls, const std::string& leftover)
+{
+    TestService service;
+    ServiceFront front(service, tls);
+    front.leaveAfter("login2.php", leftover);
+    const QTemporaryDir deviceFolder;
+    Driver app(front.address(), deviceFolder.path());
+    const auto tap = [&](const QString& path) {
+        app.press(path);
+        app.settle();
+    };
+    const std::string what = std::string(tls ? "over TLS, " : "plain, ") +
+                             QByteArray::fromStdString(leftover).toPercentEncoding().data();
+
+    signIn(app, tap);
+    EXPECT_EQ(app.screen(), 10) << what;
+    EXPECT_FALSE(app.isBlocked()) << what;
+    EXPECT_EQ(app.get("subject4.subjectname").text, "PHYSICS") << what;
+    chooseGroup(app, tap, "MATHS", "10A");
+    tap("classmenu.myrevision");
+    tap("progresstrackerhome.student1.highlightstudent");
+    EXPECT_EQ(app.screen(), 11) << what;
+    EXPECT_FALSE(app.isBlocked()) << what;
+
+    std::vector<std::string> paths;
+    for (const school::HttpRequest& request : service.requests())
+        paths.push_back(request.path);
+    return paths;
+}
+
+TEST(SignInThroughAWebServer, BytesPastTheAnswerAreNeverTakenForTheNext)
+{
+    const std::vector<std::string> asked = pathsAfterASignInThatLeftBytes(nullptr, {});
+    ASSERT_GT(asked.size(), 3);
+    const Certificate certificate;
+    qputenv("SSL_CERT_FILE", certificate.file.toLocal8Bit());
+    for (const Certificate* tls : {static_cast<const Certificate*>(nullptr), &certificate}) {
+        for (const std::string leftover :
+             {"\r\n", "\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\nvar1=STALE,"}) {
+            // Each request reached the service once, and no other.
+            EXPECT_EQ(pathsAfterASignInThatLeftBytes(tls, leftover), asked);
+        }
+    }
+    qunsetenv("SSL_CERT_FILE");
+}
 
 TEST_F(SignInTest, SignsInAndRemembersTheIdsButNotThePassword)
 {
