@@ -634,6 +634,39 @@ TEST(Http, HttpsNeedsATrustedCertificateOfTheRightName)
     server.stop();
 }
 
+TEST(Http, TakesNothingThatAnOpensslServerWrotePastAnAnswerForTheNext)
+{
+    // It sends what it is given to write as it comes, each piece in a record of its own, over one connection
+    // at a time.
+    const Certificate certificate;
+    qputenv("SSL_CERT_FILE", certificate.file.toLocal8Bit());
+    for (const char* version : {"-tls1_2", "-tls1_3"}) {
+        for (const QByteArray leftover :
+             {"\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\nsuccess=left"}) {
+            OpensslServer server(certificate, {version});
+            Http http;
+            for (int request = 1; request <= 2; ++request) {
+                std::optional<Answer> outcome;
+                http.post(server.address(), "text/plain", "a=1",
+                          [&](const Answer& answer) { outcome.emplace(answer); });
+                EXPECT_TRUE(QTest::qWaitFor([&] {
+                    server.said += server.process.readAllStandardOutput();
+                    return server.said.count("POST / HTTP/1.1") == request;
+                }));
+                const QByteArray body = "success=" + QByteArray::number(request);
+                server.process.write("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n");
+                QTest::qWait(50);
+                server.process.write(request == 1 ? body + leftover : body);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }));
+                EXPECT_EQ(outcome.value_or(std::nullopt), body)
+                    << version << ", " << leftover.toPercentEncoding().left(20).data() << ", request "
+                    << request;
+            }
+        }
+    }
+    qunsetenv("SSL_CERT_FILE");
+}
+
 TEST(Http, ResumesTheTlsSessionOnANewConnection)
 {
     // Says of each connection whether it resumed a session.
