@@ -108,6 +108,32 @@ private:
 
 class Sockets;
 
+/// The TLS connection that a transfer reads through now, if any: the topmost, which the library alone tells
+/// of. While a tunnel is being made through a proxy reached over TLS, it is the proxy's own.
+SSL* tlsInUse(CURL* handle)
+{
+    curl_tlssessioninfo* tls = nullptr;
+    if (curl_easy_getinfo(handle, CURLINFO_TLS_SSL_PTR, &tls) != CURLE_OK || !tls ||
+        tls->backend != CURLSSLBACKEND_OPENSSL)
+        return nullptr;
+    return static_cast<SSL*>(tls->internals);
+}
+
+/// Where a TLS connection to the service goes through a proxy reached over TLS, the proxy's connection
+/// beneath it is kept with it, for the transfers that use it later. The two end together.
+int proxyTlsIndex()
+{
+    static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    return index;
+}
+
+/// Whether the TLS connection, or a proxy's beneath it, holds bytes that it has read and not yet given on.
+bool holdsUndelivered(const SSL* tls)
+{
+    const auto* proxy = static_cast<const SSL*>(SSL_get_ex_data(tls, proxyTlsIndex()));
+    return SSL_has_pending(tls) == 1 || (proxy && SSL_has_pending(proxy) == 1);
+}
+
 /// One request and its reply, taken in as it arrives.
 struct Exchange {
     Exchange() = default;
@@ -134,6 +160,12 @@ struct Exchange {
     // Whether the TLS library held bytes of the connection undelivered after the last read: once the reply
     // has all come, bytes past its end, and the connection is not kept.
     bool holdsUndelivered = false;
+    // Through a proxy reached over TLS: the TLS connections read through since the last send, the one in
+    // use and the one before it, and the service's on which the last send went, which a retry leaves.
+    bool isThroughTlsProxy = false;
+    SSL* tls = nullptr;
+    SSL* tlsBefore = nullptr;
+    const SSL* tlsOfLastSend = nullptr;
     Sockets* sockets = nullptr;
     Http::Completion completion;
 
@@ -252,6 +284,18 @@ private:
     std::map<curl_socket_t, Connection> m_open;
 };
 
+/// Before the first send on a new connection through a proxy reached over TLS, keeps the proxy's TLS
+/// connection with the service's: it is the one that the transfer read through before the service's, since
+/// the last send, which a retry leaves for another connection.
+void noteProxyTls(Exchange& exchange, bool isNewConnection)
+{
+    SSL* tls = tlsInUse(exchange.handle);
+    if (isNewConnection && tls && tls == exchange.tls && exchange.tlsBefore)
+        SSL_set_ex_data(tls, proxyTlsIndex(), exchange.tlsBefore);
+    exchange.tlsOfLastSend = tls;
+    exchange.tls = exchange.tlsBefore = nullptr;
+}
+
 /// Lets a request go only while no send of it may have reached the service, which may have acted on it;
 /// so the library's own retry, when a kept connection turns out dead, goes only where the service had
 /// ended that one before the request went out. Before a send on a kept connection, every idle one that the
@@ -265,6 +309,8 @@ int beforeSend(void* userdata, char* peerAddress, char*, int peerPort, int local
     exchange.bodySent = 0;
     long connections = 0;
     curl_easy_getinfo(exchange.handle, CURLINFO_NUM_CONNECTS, &connections);
+    if (exchange.isThroughTlsProxy)
+        noteProxyTls(exchange, connections != 0);
     exchange.mayHaveArrived =
         connections != 0 ||
         !exchange.sockets->letGoOfEnded(QHostAddress(QString(peerAddress)), peerPort, localPort);
@@ -324,17 +370,6 @@ int watchTransfer(CURL*, curl_infotype type, char*, size_t size, void* userdata)
     return 0;
 }
 
-/// Whether the TLS library holds bytes of the transfer's connection that it has read and not yet given on;
-/// nothing when no TLS connection is in use.
-std::optional<bool> holdsUndeliveredBytes(CURL* handle)
-{
-    curl_tlssessioninfo* tls = nullptr;
-    if (curl_easy_getinfo(handle, CURLINFO_TLS_SSL_PTR, &tls) != CURLE_OK || !tls ||
-        tls->backend != CURLSSLBACKEND_OPENSSL || !tls->internals)
-        return std::nullopt;
-    return SSL_has_pending(static_cast<const SSL*>(tls->internals)) == 1;
-}
-
 /// Ends the transfer once more has come after the head than the limit. The library calls it after each turn
 /// of reading, whether or not the turn brought any of the body, and the last time after the reply's last
 /// read.
@@ -347,10 +382,14 @@ std::optional<bool> holdsUndeliveredBytes(CURL* handle)
 int watchProgress(void* userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     auto& exchange = *static_cast<Exchange*>(userdata);
-    if (const std::optional<bool> holds = holdsUndeliveredBytes(exchange.handle);
-        holds && *holds != exchange.holdsUndelivered) {
-        exchange.holdsUndelivered = *holds;
-        curl_easy_setopt(exchange.handle, CURLOPT_FORBID_REUSE, long(exchange.holdsUndelivered));
+    SSL* tls = tlsInUse(exchange.handle);
+    if (!tls)
+        return exchange.brought > Http::largestReply;
+    if (exchange.isThroughTlsProxy && tls != exchange.tls && tls != exchange.tlsOfLastSend)
+        exchange.tlsBefore = std::exchange(exchange.tls, tls);
+    if (const bool holds = holdsUndelivered(tls); holds != exchange.holdsUndelivered) {
+        exchange.holdsUndelivered = holds;
+        curl_easy_setopt(exchange.handle, CURLOPT_FORBID_REUSE, long(holds));
     }
     return exchange.brought > Http::largestReply;
 }
@@ -477,6 +516,7 @@ private:
         set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
         set(CURLOPT_PROXY_CAPATH, static_cast<const char*>(nullptr));
         set(CURLOPT_PROXY, proxy.constData()); // Copied by the library; empty means none.
+        exchange.isThroughTlsProxy = proxy.startsWith("https://");
         set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
         // Gzip alone, unpacked here, where the end of its stream is checked; the library's own decoders take
         // a stream cut short.

@@ -634,6 +634,96 @@ TEST(Http, HttpsNeedsATrustedCertificateOfTheRightName)
     server.stop();
 }
 
+/// A proxy reached over TLS that makes each tunnel that it is asked for, whatever host it names, to one port
+/// of this machine, and passes on what comes from there as it gathers over 20 ms: so TLS records that the
+/// service sends apart come in one of the proxy's own.
+struct TlsTunnel : QTcpServer {
+    TlsTunnel(const Certificate& certificate, quint16 port) : certificate(certificate)
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, [this, port] {
+            QTcpSocket* client = nextPendingConnection();
+            auto* service = new QTcpSocket(client);
+            auto* gathering = new QTimer(client);
+            gathering->setSingleShot(true);
+            auto gathered = std::make_shared<QByteArray>();
+            connect(gathering, &QTimer::timeout, client,
+                    [client, gathered] { client->write(std::exchange(*gathered, {})); });
+            connect(service, &QTcpSocket::readyRead, client, [service, gathering, gathered] {
+                *gathered += service->readAll();
+                if (!gathering->isActive())
+                    gathering->start(20);
+            });
+            connect(service, &QTcpSocket::disconnected, client, [client, service, gathered] {
+                client->write(std::exchange(*gathered, {}) + service->readAll());
+                client->disconnectFromHost();
+            });
+            connect(client, &QTcpSocket::readyRead, client, [client, service, port] {
+                if (service->state() == QAbstractSocket::UnconnectedState) {
+                    // The CONNECT comes whole in one read.
+                    client->readAll();
+                    service->connectToHost(QHostAddress::LocalHost, port);
+                    connect(service, &QTcpSocket::connected, client,
+                            [client] { client->write("HTTP/1.1 200 Connection established\r\n\r\n"); });
+                    return;
+                }
+                service->write(client->readAll());
+            });
+        });
+    }
+
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* socket = new QSslSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        socket->setLocalCertificate(certificate.file);
+        socket->setPrivateKey(certificate.key);
+        socket->startServerEncryption();
+        addPendingConnection(socket);
+    }
+
+    const Certificate& certificate;
+};
+
+TEST(Http, TakesNothingLeftInsideAProxysTlsForTheNextAnswer)
+{
+    const Certificate certificate("school.example");
+    qputenv("SSL_CERT_FILE", certificate.file.toLocal8Bit());
+    for (const QByteArray leftover : {"\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\nsuccess=left"}) {
+        // The body and what follows it, each in a TLS record of its own.
+        RawServer service(
+            [&](QTcpSocket& socket) {
+                if (service.requests > 1) {
+                    socket.write(replyWith({}, "success=" + QByteArray::number(service.requests)));
+                    // The next request finds the tunnel ended, and goes on a new one.
+                    if (service.requests == 3)
+                        socket.disconnectFromHost();
+                    return;
+                }
+                socket.write("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n");
+                QTimer::singleShot(50, &socket, [&socket, &leftover] {
+                    socket.write("success=1");
+                    socket.flush();
+                    socket.write(leftover);
+                });
+            },
+            &certificate);
+        TlsTunnel proxy(certificate, service.serverPort());
+        qputenv("https_proxy", "https://127.0.0.1:" + QByteArray::number(proxy.serverPort()));
+        const QUrl address(QString("https://school.example:%1/script").arg(service.serverPort()));
+        Http http;
+        for (int request = 1; request <= 4; ++request) {
+            EXPECT_EQ(answerTo(http, address), "success=" + QByteArray::number(request))
+                << leftover.toPercentEncoding().left(20).data() << ", request " << request;
+            QTest::qWait(50);
+        }
+        EXPECT_EQ(service.requests, 4);
+        EXPECT_EQ(service.connections, 3);
+    }
+    qunsetenv("https_proxy");
+    qunsetenv("SSL_CERT_FILE");
+}
+
 TEST(Http, TakesNothingThatAnOpensslServerWrotePastAnAnswerForTheNext)
 {
     // It sends what it is given to write as it comes, each piece in a record of its own, over one connection

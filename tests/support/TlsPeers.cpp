@@ -9,7 +9,7 @@ Certificate::Certificate(const QString& name)
     QProcess openssl;
     openssl.start("openssl",
                   {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=" + name,
-                   "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", file});
+                   "-addext", "subjectAltName=IP:127.0.0.1,DNS:" + name, "-keyout", key, "-out", file});
     if (!openssl.waitForFinished() || openssl.exitCode() != 0)
         throw std::runtime_error("openssl made no certificate");
 }

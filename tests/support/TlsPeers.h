@@ -5,7 +5,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-/// A certificate of its own for 127.0.0.1, and its key, made for one run. Throws where it cannot be made.
+/// A certificate of its own for 127.0.0.1 and for its name, and its key, made for one run. Throws where it
+/// cannot be made.
 struct Certificate {
     explicit Certificate(const QString& name = "test");
 
