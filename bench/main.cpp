@@ -508,7 +508,9 @@ Visit arriveTimed(Driver& app, HeldService& service, const Stop& stop, const QSt
         // Some presses wait for replies before they move.
         if (!animator.isBusy() && activity.isBusy()) {
             app.waitUntil([&] { return service.waiting() > 0 || !activity.isBusy() || isThere(); });
-            service.releaseWaiting();
+            // What is waiting once the screen is there is its own request, whose reply is timed below.
+            if (!isThere())
+                service.releaseWaiting();
             continue;
         }
         const FrameTime time = timedFrame(app);
