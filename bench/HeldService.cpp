@@ -27,22 +27,29 @@ void HeldService::shut()
 
 void HeldService::open()
 {
-    const std::scoped_lock lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     m_isShut = false;
-    m_changed.notify_all();
+    letGo(lock);
 }
 
 void HeldService::releaseWaiting()
 {
-    const std::scoped_lock lock(m_mutex);
-    ++m_releases;
+    std::unique_lock lock(m_mutex);
+    letGo(lock);
+}
+
+void HeldService::letGo(std::unique_lock<std::mutex>& lock)
+{
+    // Until its thread has run, a reply that is let go is still in the gate, and a shut gate would keep it.
+    const long release = ++m_releases;
     m_changed.notify_all();
+    m_left.wait(lock, [&] { return m_waiting.empty() || *m_waiting.begin() >= release; });
 }
 
 int HeldService::waiting() const
 {
     const std::scoped_lock lock(m_mutex);
-    return m_waiting;
+    return int(m_waiting.size());
 }
 
 std::vector<HttpRequest> HeldService::requests() const
@@ -66,9 +73,10 @@ Reply HeldService::answer(const HttpRequest& request)
     std::unique_lock lock(m_mutex);
     m_requests.push_back(request);
     const long ticket = m_releases;
-    ++m_waiting;
+    const auto inGate = m_waiting.insert(ticket);
     m_changed.wait(lock, [&] { return !m_isShut || m_releases > ticket; });
-    --m_waiting;
+    m_waiting.erase(inGate);
+    m_left.notify_all();
     return reply;
 }
 

@@ -3,6 +3,7 @@
 #include "localservice/Server.h"
 
 #include <condition_variable>
+#include <mutex>
 #include <set>
 
 /// The local service over real HTTP, with a gate: while it is shut, each reply but a poll's is worked out at
@@ -18,9 +19,12 @@ public:
     std::string address() const { return m_server.baseAddress(); }
 
     void shut();
+    /// Lets every reply go, and returns once those that were waiting have left the gate.
     void open();
-    /// Lets the replies that are waiting go, and keeps back those that come later.
+    /// Lets the replies that are waiting go, and returns once they have left the gate; keeps back those that
+    /// come later.
     void releaseWaiting();
+    /// The replies in the gate: held, or let go but not yet gone.
     int waiting() const;
 
     /// Every request but the polls, in order.
@@ -29,15 +33,19 @@ public:
 
 private:
     school::Reply answer(const school::HttpRequest& request);
+    /// Lets the replies in the gate go, and waits until they have left it.
+    void letGo(std::unique_lock<std::mutex>& lock);
 
     school::School m_school;
     std::set<std::string> m_polled;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
+    std::condition_variable m_left;
     bool m_isShut = false;
     long m_releases = 0;
-    int m_waiting = 0;
+    /// For each reply in the gate, how many releases came before it: it waits for the next.
+    std::multiset<long> m_waiting;
     std::vector<school::HttpRequest> m_requests;
 
     school::Server m_server;

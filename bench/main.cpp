@@ -500,13 +500,17 @@ Visit arriveTimed(Driver& app, HeldService& service, const Stop& stop, const QSt
     timedApplication()->takeMoveTime();
     app.press(last);
     std::optional<double> drawing;
-    for (int count = 0; !isThere(); ++count) {
-        if (count > 1000)
+    // Each turn moves the clock by a frame, or waits for the app's next request and lets it through, so that
+    // however busy the machine only a step that goes astray uses up the turns.
+    for (int turns = 0; !isThere(); ++turns) {
+        if (turns > 1000)
             throw Driver::Error(QString("never reached screen %1").arg(int(stop.screen)));
         // Some presses wait for replies before they move.
         if (!animator.isBusy() && activity.isBusy()) {
             app.waitUntil([&] { return service.waiting() > 0 || !activity.isBusy() || isThere(); });
-            service.releaseWaiting();
+            // What is waiting once the screen is there is its own request, whose reply is timed below.
+            if (!isThere())
+                service.releaseWaiting();
             continue;
         }
         const FrameTime time = timedFrame(app);

@@ -17,9 +17,10 @@ TestService::~TestService()
 
 void TestService::releaseAll()
 {
-    const std::scoped_lock lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     m_held.clear();
     m_released.notify_all();
+    m_left.wait(lock, [&] { return m_waiting.empty(); });
 }
 
 void TestService::restart()
@@ -66,11 +67,12 @@ void TestService::hold(const std::string& path)
 
 void TestService::restore(const std::string& path)
 {
-    const std::scoped_lock lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     m_scripted.erase(path);
     m_alterations.erase(path);
     m_held.erase(path);
     m_released.notify_all();
+    m_left.wait(lock, [&] { return !m_waiting.contains(path); });
 }
 
 std::vector<HttpRequest> TestService::requests(const std::string& path) const
@@ -126,7 +128,13 @@ Reply TestService::answer(const HttpRequest& request)
 {
     std::unique_lock lock(m_mutex);
     m_requests.push_back(request);
-    m_released.wait(lock, [&] { return !m_held.contains(request.path); });
+    if (m_held.contains(request.path)) {
+        // Until its thread has run, a reply that is let go is still here, and a hold would keep it again.
+        const auto waiting = m_waiting.insert(request.path);
+        m_released.wait(lock, [&] { return !m_held.contains(request.path); });
+        m_waiting.erase(waiting);
+        m_left.notify_all();
+    }
     if (const auto scripted = m_scripted.find(request.path); scripted != m_scripted.end())
         return scripted->second;
     const auto alteration = m_alterations.find(request.path);

@@ -37,7 +37,8 @@ public:
     void alter(const std::string& path, std::function<school::Reply(school::Reply)> how);
     /// Keeps the path's replies back until restore().
     void hold(const std::string& path);
-    /// Lets the school answer the path again, at once.
+    /// Lets the school answer the path again, at once, and returns once the replies that it held have left,
+    /// so that what is scripted or held next is for later requests only.
     void restore(const std::string& path);
 
     std::vector<school::HttpRequest> requests(const std::string& path) const;
@@ -59,7 +60,7 @@ public:
 
 private:
     school::Reply answer(const school::HttpRequest& request);
-    /// Lets every held reply go, so that the server can stop.
+    /// Lets every held reply go, so that the server can stop, and waits until they have left.
     void releaseAll();
     Variables call(const std::string& script, const Variables& variables);
 
@@ -68,11 +69,14 @@ private:
 
     mutable std::mutex m_mutex;
     std::condition_variable m_released;
+    std::condition_variable m_left;
     std::vector<school::HttpRequest> m_requests;
     int m_refusals = 0;
     std::map<std::string, school::Reply> m_scripted;
     std::map<std::string, std::function<school::Reply(school::Reply)>> m_alterations;
     std::set<std::string> m_held;
+    /// The path of each reply that is held, or let go but not yet gone.
+    std::multiset<std::string> m_waiting;
 
     std::optional<school::Server> m_server;
 };
