@@ -377,7 +377,8 @@ int watchTransfer(CURL*, curl_infotype type, char*, size_t size, void* userdata)
 /// It also keeps the connection from being used again while the TLS library holds bytes of it undelivered:
 /// the library reads a body no further than its length, so what a reply brings past its end in the same
 /// record (a stray line end, or a whole answer that was never asked for) stays there, where no look at the
-/// socket sees it, and would be read as the answer to the next request. The library reads the option as
+/// socket sees it, and would be read as the answer to the next request; through a proxy reached over TLS,
+/// what came in a record of its own may stay in the proxy's TLS beneath. The library reads the option as
 /// the transfer ends, and then closes such a connection; one that the reply left clean is kept.
 int watchProgress(void* userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
@@ -516,7 +517,7 @@ private:
         set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
         set(CURLOPT_PROXY_CAPATH, static_cast<const char*>(nullptr));
         set(CURLOPT_PROXY, proxy.constData()); // Copied by the library; empty means none.
-        exchange.isThroughTlsProxy = proxy.startsWith("https://");
+        exchange.isThroughTlsProxy = proxy.toLower().startsWith("https://");
         set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
         // Gzip alone, unpacked here, where the end of its stream is checked; the library's own decoders take
         // a stream cut short.
