@@ -157,9 +157,6 @@ struct Exchange {
     std::unique_ptr<GzipReader> gzip;
     QByteArray reply;
     bool mayHaveArrived = false; // Whether a send of the request may have reached the service.
-    // Whether the TLS library held bytes of the connection undelivered after the last read: once the reply
-    // has all come, bytes past its end, and the connection is not kept.
-    bool holdsUndelivered = false;
     // Through a proxy reached over TLS: the TLS connections read through since the last send, the one in
     // use and the one before it, and the service's on which the last send went, which a retry leaves.
     bool isThroughTlsProxy = false;
@@ -388,10 +385,8 @@ int watchProgress(void* userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t
         return exchange.brought > Http::largestReply;
     if (exchange.isThroughTlsProxy && tls != exchange.tls && tls != exchange.tlsOfLastSend)
         exchange.tlsBefore = std::exchange(exchange.tls, tls);
-    if (const bool holds = holdsUndelivered(tls); holds != exchange.holdsUndelivered) {
-        exchange.holdsUndelivered = holds;
-        curl_easy_setopt(exchange.handle, CURLOPT_FORBID_REUSE, long(holds));
-    }
+    // Set anew after each read, so that what holds after the last one is what the library reads.
+    curl_easy_setopt(exchange.handle, CURLOPT_FORBID_REUSE, long(holdsUndelivered(tls)));
     return exchange.brought > Http::largestReply;
 }
 
