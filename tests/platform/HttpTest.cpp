@@ -41,6 +41,18 @@ Answer answerTo(Http& http, const QUrl& address, bool isPost = true)
     return outcome.value_or(std::nullopt);
 }
 
+/// A connection that a server has accepted, taken over TLS with that certificate. Its close is TLS's own
+/// close_notify.
+QSslSocket* overTls(QTcpServer& server, qintptr descriptor, const Certificate& certificate)
+{
+    auto* socket = new QSslSocket(&server);
+    socket->setSocketDescriptor(descriptor);
+    socket->setLocalCertificate(certificate.file);
+    socket->setPrivateKey(certificate.key);
+    socket->startServerEncryption();
+    return socket;
+}
+
 /// A server that does one raw thing with each request, in the clear or, given a certificate, over TLS.
 struct RawServer : QTcpServer {
     explicit RawServer(std::function<void(QTcpSocket&)> respond, const Certificate* tls = nullptr) : tls(tls)
@@ -65,13 +77,7 @@ struct RawServer : QTcpServer {
     {
         if (!tls)
             return QTcpServer::incomingConnection(descriptor);
-        // Its close is TLS's own close_notify.
-        auto* socket = new QSslSocket(this);
-        socket->setSocketDescriptor(descriptor);
-        socket->setLocalCertificate(tls->file);
-        socket->setPrivateKey(tls->key);
-        socket->startServerEncryption();
-        addPendingConnection(socket);
+        addPendingConnection(overTls(*this, descriptor, *tls));
     }
 
     QUrl address() const
@@ -674,12 +680,7 @@ struct TlsTunnel : QTcpServer {
 
     void incomingConnection(qintptr descriptor) override
     {
-        auto* socket = new QSslSocket(this);
-        socket->setSocketDescriptor(descriptor);
-        socket->setLocalCertificate(certificate.file);
-        socket->setPrivateKey(certificate.key);
-        socket->startServerEncryption();
-        addPendingConnection(socket);
+        addPendingConnection(overTls(*this, descriptor, certificate));
     }
 
     const Certificate& certificate;
