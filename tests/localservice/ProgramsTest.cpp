@@ -1,6 +1,8 @@
 #include "support/Printers.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -70,6 +72,41 @@ TEST(Programs, AStudentWhoJoinsWhileTheServiceRunsIsOnTheDrivenRegister)
     for (QProcess* process : {&drive, &service})
         EXPECT_TRUE(process->waitForFinished() && process->exitStatus() == QProcess::NormalExit &&
                     process->exitCode() == 0);
+}
+
+TEST(Programs, TheBuildScriptSaysWhatItTakesWhenItIsNotGivenAPresetItKnows)
+{
+    QFile file(SOURCES "CMakePresets.json");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList presets;
+    for (const QJsonValue preset : QJsonDocument::fromJson(file.readAll())["configurePresets"].toArray())
+        presets += preset["name"].toString();
+    ASSERT_FALSE(presets.isEmpty());
+
+    struct Case {
+        QStringList arguments;
+        bool isAsked;
+    };
+    for (const auto& [arguments, isAsked] :
+         {Case{{}, false}, Case{{"no-such-preset"}, false}, Case{{"no-such-preset", "teacherapp"}, false},
+          Case{{"--help"}, true}, Case{{"-h"}, true}}) {
+        QProcess build;
+        build.start(SOURCES "scripts/build", arguments);
+        ASSERT_TRUE(build.waitForFinished(10'000)) << arguments.join(' ').toStdString();
+        // Asked for, the usage is the answer; else it says why the script stopped, where errors go.
+        const QString said = isAsked ? build.readAllStandardOutput() : build.readAllStandardError();
+        const auto what = [&] {
+            return "scripts/build " + arguments.join(' ').toStdString() + ":\n" + said.toStdString();
+        };
+        EXPECT_EQ(build.exitStatus() == QProcess::NormalExit && build.exitCode() == 0, isAsked) << what();
+        EXPECT_TRUE(said.contains("scripts/build PRESET [TARGET...]")) << what();
+        for (const QString& name :
+             presets + QStringList{"teacherapp", "localservice", "drive", "bench", "_tests"})
+            EXPECT_TRUE(said.contains(name)) << name.toStdString() << " in " << what();
+        if (arguments.value(0) == "no-such-preset") {
+            EXPECT_TRUE(said.contains("no preset called no-such-preset")) << what();
+        }
+    }
 }
 
 } // namespace
