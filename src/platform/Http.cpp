@@ -17,6 +17,7 @@
 #include <array>
 #include <cerrno>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -119,19 +120,61 @@ SSL* tlsInUse(CURL* handle)
     return static_cast<SSL*>(tls->internals);
 }
 
-/// Where a TLS connection to the service goes through a proxy reached over TLS, the proxy's connection
-/// beneath it is kept with it, for the transfers that use it later. The two end together.
-int proxyTlsIndex()
+/// What the layer knows of a TLS connection that the library has shown it. It is kept in the connection's
+/// own ex_data, which OpenSSL frees with it: a new connection starts with none, whatever address it takes,
+/// and every hold on a note is a weak one, which ends with the connection.
+struct TlsNote {
+    SSL* tls = nullptr; // Null once OpenSSL has freed it.
+    /// A service's connection through a proxy reached over TLS has the proxy's beneath it.
+    bool isThroughTlsProxy = false;
+    std::weak_ptr<TlsNote> proxy;
+
+    /// Whether the connection, or the proxy's beneath it, holds bytes that it has read and not yet given on.
+    /// A proxy's connection that was never seen, or has ended, may hold anything.
+    bool holdsUndelivered() const
+    {
+        if (!tls)
+            return false;
+        if (SSL_has_pending(tls) == 1)
+            return true;
+        if (!isThroughTlsProxy)
+            return false;
+        const std::shared_ptr<TlsNote> beneath = proxy.lock();
+        return !beneath || !beneath->tls || SSL_has_pending(beneath->tls) == 1;
+    }
+};
+
+/// The note that a TLS connection holds, as the shared owner that OpenSSL frees with it.
+using TlsNoteHolder = std::shared_ptr<TlsNote>;
+
+/// Called by OpenSSL for every TLS connection that it frees, the layer's or not.
+void forgetTlsNote(void*, void* held, CRYPTO_EX_DATA*, int, long, void*)
 {
-    static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    if (auto* holder = static_cast<TlsNoteHolder*>(held)) {
+        (*holder)->tls = nullptr;
+        delete holder;
+    }
+}
+
+int tlsNoteIndex()
+{
+    static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, &forgetTlsNote);
     return index;
 }
 
-/// Whether the TLS connection, or a proxy's beneath it, holds bytes that it has read and not yet given on.
-bool holdsUndelivered(const SSL* tls)
+/// The connection's note, made on first sight.
+std::shared_ptr<TlsNote> noteOf(SSL* tls)
 {
-    const auto* proxy = static_cast<const SSL*>(SSL_get_ex_data(tls, proxyTlsIndex()));
-    return SSL_has_pending(tls) == 1 || (proxy && SSL_has_pending(proxy) == 1);
+    auto* holder = static_cast<TlsNoteHolder*>(SSL_get_ex_data(tls, tlsNoteIndex()));
+    if (!holder) {
+        holder = new TlsNoteHolder(std::make_shared<TlsNote>(TlsNote{tls}));
+        if (SSL_set_ex_data(tls, tlsNoteIndex(), holder) != 1) {
+            auto note = std::move(*holder);
+            delete holder;
+            return note;
+        }
+    }
+    return *holder;
 }
 
 /// One request and its reply, taken in as it arrives.
@@ -157,12 +200,11 @@ struct Exchange {
     std::unique_ptr<GzipReader> gzip;
     QByteArray reply;
     bool mayHaveArrived = false; // Whether a send of the request may have reached the service.
-    // Through a proxy reached over TLS: the TLS connections read through since the last send, the one in
-    // use and the one before it, and the service's on which the last send went, which a retry leaves.
+    // Through a proxy reached over TLS: the TLS connections that the transfer has read through since its last
+    // send, the one in use and the one before it.
     bool isThroughTlsProxy = false;
-    SSL* tls = nullptr;
-    SSL* tlsBefore = nullptr;
-    const SSL* tlsOfLastSend = nullptr;
+    std::weak_ptr<TlsNote> tlsShown;
+    std::weak_ptr<TlsNote> tlsShownBefore;
     Sockets* sockets = nullptr;
     Http::Completion completion;
 
@@ -228,6 +270,19 @@ public:
         found->second.isIdle = true;
     }
 
+    /// The connection between these ends, about to be sent on for the first time, goes over that TLS.
+    void noteTls(const QHostAddress& peer, int peerPort, int localPort, const std::shared_ptr<TlsNote>& tls)
+    {
+        for (auto& [socket, connection] : m_open) {
+            sockaddr_storage local{};
+            socklen_t size = sizeof local;
+            if (connection.peerPort == peerPort && connection.peer == peer &&
+                getsockname(socket, reinterpret_cast<sockaddr*>(&local), &size) == 0 &&
+                portOf(reinterpret_cast<const sockaddr*>(&local)) == localPort)
+                connection.tls = tls;
+        }
+    }
+
     /// Lets go of every idle connection that the service has ended or spoken on, and says whether the one
     /// between these ends is among those let go, so that nothing sent on it can arrive.
     bool letGoOfEnded(const QHostAddress& peer, int peerPort, int localPort)
@@ -236,7 +291,7 @@ public:
         for (auto& [socket, connection] : m_open) {
             if (!connection.isIdle)
                 continue;
-            if (!connection.isLetGo && hasBeenSpokenOn(socket)) {
+            if (!connection.isLetGo && hasBeenSpokenOn(socket, connection)) {
                 letGo(socket);
                 connection.isLetGo = true;
             }
@@ -253,15 +308,21 @@ private:
         int localPort = -1;
         bool isIdle = false;
         bool isLetGo = false;
+        std::weak_ptr<TlsNote> tls;
     };
 
     /// Whether anything waits on an idle connection. Over HTTP/1.1 a service says nothing unasked but its
-    /// end: a TLS close_notify, a FIN, a reset, a last answer such as 408.
-    static bool hasBeenSpokenOn(curl_socket_t socket)
+    /// end: a TLS close_notify, a FIN, a reset, a last answer such as 408. What a reply brought past its end
+    /// waits there too, or, over TLS, where no look at the socket sees it: in the same record as the reply's
+    /// end, which the TLS library holds, or through a proxy reached over TLS, in the proxy's record, which
+    /// its TLS holds beneath. The library reads a body no further than its length.
+    static bool hasBeenSpokenOn(curl_socket_t socket, const Connection& connection)
     {
         char byte = 0;
-        return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) >= 0 ||
-               (errno != EAGAIN && errno != EWOULDBLOCK);
+        if (recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+            return true;
+        const std::shared_ptr<TlsNote> tls = connection.tls.lock();
+        return tls && tls->holdsUndelivered();
     }
 
     /// Shuts the connection, so that nothing sent on it goes out, and takes in what waits on it: this
@@ -281,23 +342,44 @@ private:
     std::map<curl_socket_t, Connection> m_open;
 };
 
-/// Before the first send on a new connection through a proxy reached over TLS, keeps the proxy's TLS
-/// connection with the service's: it is the one that the transfer read through before the service's, since
-/// the last send, which a retry leaves for another connection.
-void noteProxyTls(Exchange& exchange, bool isNewConnection)
+/// Through a proxy reached over TLS, notes the TLS connection that the transfer reads through now: the
+/// library shows the proxy's while it makes a tunnel, after each byte of the proxy's answer, and the
+/// service's from its handshake on. Asking from a callback is what the library's manual shows.
+void seeTls(Exchange& exchange)
 {
     SSL* tls = tlsInUse(exchange.handle);
-    if (isNewConnection && tls && tls == exchange.tls && exchange.tlsBefore)
-        SSL_set_ex_data(tls, proxyTlsIndex(), exchange.tlsBefore);
-    exchange.tlsOfLastSend = tls;
-    exchange.tls = exchange.tlsBefore = nullptr;
+    if (!tls)
+        return;
+    const std::shared_ptr<TlsNote> note = noteOf(tls);
+    if (note != exchange.tlsShown.lock())
+        exchange.tlsShownBefore = std::exchange(exchange.tlsShown, note);
+}
+
+/// Before the first send on a new connection, keeps its TLS connection with it, and with a service's through
+/// a proxy reached over TLS, the proxy's: the one that the transfer read through before the service's since
+/// the last send, which a retry leaves for another connection.
+void noteTls(Exchange& exchange, const QHostAddress& peer, int peerPort, int localPort)
+{
+    SSL* tls = tlsInUse(exchange.handle);
+    if (!tls)
+        return;
+    const std::shared_ptr<TlsNote> note = noteOf(tls);
+    if (exchange.isThroughTlsProxy) {
+        seeTls(exchange);
+        note->isThroughTlsProxy = true;
+        note->proxy = exchange.tlsShownBefore;
+    }
+    exchange.sockets->noteTls(peer, peerPort, localPort, note);
 }
 
 /// Lets a request go only while no send of it may have reached the service, which may have acted on it;
 /// so the library's own retry, when a kept connection turns out dead, goes only where the service had
 /// ended that one before the request went out. Before a send on a kept connection, every idle one that the
-/// service has ended is let go of: the send then fails at once if it was one of them, with nothing sent,
-/// and the library's one retry goes on a kept connection that is alive or on a new one.
+/// service has ended or on which anything waits, bytes that a reply brought past its end among it, is let
+/// go of: the send then fails at once if it was one of them, with nothing sent, and the library's one
+/// retry goes on a kept connection that is alive or on a new one. The library calls this once it has taken
+/// the connection, before it watches the socket again or sends anything on it, and it retries a send that
+/// fails on a kept connection before any of the answer came.
 int beforeSend(void* userdata, char* peerAddress, char*, int peerPort, int localPort)
 {
     auto& exchange = *static_cast<Exchange*>(userdata);
@@ -306,11 +388,12 @@ int beforeSend(void* userdata, char* peerAddress, char*, int peerPort, int local
     exchange.bodySent = 0;
     long connections = 0;
     curl_easy_getinfo(exchange.handle, CURLINFO_NUM_CONNECTS, &connections);
-    if (exchange.isThroughTlsProxy)
-        noteProxyTls(exchange, connections != 0);
-    exchange.mayHaveArrived =
-        connections != 0 ||
-        !exchange.sockets->letGoOfEnded(QHostAddress(QString(peerAddress)), peerPort, localPort);
+    const QHostAddress peer{QString(peerAddress)};
+    if (connections != 0)
+        noteTls(exchange, peer, peerPort, localPort);
+    exchange.tlsShown.reset();
+    exchange.tlsShownBefore.reset();
+    exchange.mayHaveArrived = connections != 0 || !exchange.sockets->letGoOfEnded(peer, peerPort, localPort);
     return CURL_PREREQFUNC_OK;
 }
 
@@ -368,25 +451,13 @@ int watchTransfer(CURL*, curl_infotype type, char*, size_t size, void* userdata)
 }
 
 /// Ends the transfer once more has come after the head than the limit. The library calls it after each turn
-/// of reading, whether or not the turn brought any of the body, and the last time after the reply's last
-/// read.
-///
-/// It also keeps the connection from being used again while the TLS library holds bytes of it undelivered:
-/// the library reads a body no further than its length, so what a reply brings past its end in the same
-/// record (a stray line end, or a whole answer that was never asked for) stays there, where no look at the
-/// socket sees it, and would be read as the answer to the next request; through a proxy reached over TLS,
-/// what came in a record of its own may stay in the proxy's TLS beneath. The library reads the option as
-/// the transfer ends, and then closes such a connection; one that the reply left clean is kept.
+/// of reading, whether or not the turn brought any of the body, and while a tunnel is made, after each byte
+/// of the proxy's answer; there it notes a proxy's TLS connection.
 int watchProgress(void* userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     auto& exchange = *static_cast<Exchange*>(userdata);
-    SSL* tls = tlsInUse(exchange.handle);
-    if (!tls)
-        return exchange.brought > Http::largestReply;
-    if (exchange.isThroughTlsProxy && tls != exchange.tls && tls != exchange.tlsOfLastSend)
-        exchange.tlsBefore = std::exchange(exchange.tls, tls);
-    // Set anew after each read, so that what holds after the last one is what the library reads.
-    curl_easy_setopt(exchange.handle, CURLOPT_FORBID_REUSE, long(holdsUndelivered(tls)));
+    if (exchange.isThroughTlsProxy)
+        seeTls(exchange);
     return exchange.brought > Http::largestReply;
 }
 

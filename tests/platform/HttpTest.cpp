@@ -2,6 +2,7 @@
 #include "support/TlsPeers.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QSslKey>
@@ -17,12 +18,15 @@
 #include <zlib.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
 #include <condition_variable>
+#include <deque>
 #include <dlfcn.h>
+#include <map>
 #include <mutex>
 #include <netdb.h>
 #include <sys/socket.h>
@@ -31,13 +35,20 @@ namespace {
 
 using Answer = std::optional<QByteArray>;
 
+/// Runs events, as they come, until the answer does.
 Answer answerTo(Http& http, const QUrl& address, bool isPost = true)
 {
     std::optional<Answer> outcome;
-    const auto keep = [&](const Answer& answer) { outcome.emplace(answer); };
+    QEventLoop waiting;
+    const auto keep = [&](const Answer& answer) {
+        outcome.emplace(answer);
+        waiting.quit();
+    };
     isPost ? http.post(address, "text/plain", "a=1", keep) : http.get(address, keep);
     EXPECT_FALSE(outcome.has_value()) << "told at once";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20'000));
+    QTimer::singleShot(20'000, &waiting, &QEventLoop::quit);
+    waiting.exec();
+    EXPECT_TRUE(outcome.has_value()) << "no answer in 20 s";
     return outcome.value_or(std::nullopt);
 }
 
@@ -60,6 +71,7 @@ struct RawServer : QTcpServer {
         listen(QHostAddress::LocalHost);
         connect(this, &QTcpServer::newConnection, [this, respond] {
             QTcpSocket* socket = nextPendingConnection();
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             ++connections;
             connect(socket, &QTcpSocket::readyRead, [this, respond, socket] {
                 const QByteArray bytes = socket->readAll();
@@ -640,15 +652,27 @@ TEST(Http, HttpsNeedsATrustedCertificateOfTheRightName)
     server.stop();
 }
 
-/// A proxy reached over TLS that makes each tunnel that it is asked for, whatever host it names, to one port
-/// of this machine, and passes on what comes from there as it gathers over 20 ms: so TLS records that the
-/// service sends apart come in one of the proxy's own.
-struct TlsTunnel : QTcpServer {
-    TlsTunnel(const Certificate& certificate, quint16 port) : certificate(certificate)
+/// While it lives, each block of 2 KiB or more is a mapping of its own, whose place the system gives to the
+/// next such block once it ends: so a new TLS object (some 7.6 KB) takes the address of one that has just
+/// ended far more often than by chance. The address sanitizer's allocator ignores it.
+struct MappedBlocks {
+    MappedBlocks() { mallopt(M_MMAP_THRESHOLD, 2048); }
+    ~MappedBlocks() { mallopt(M_MMAP_THRESHOLD, 128 * 1024); }
+    MappedBlocks(const MappedBlocks&) = delete;
+    MappedBlocks& operator=(const MappedBlocks&) = delete;
+};
+
+/// A proxy that makes each tunnel that it is asked for, whatever host it names, to one port of this machine,
+/// and passes on what comes from there as it gathers over 5 ms: so TLS records that the service sends apart
+/// come together, reached over TLS in one of the proxy's own records. Given no certificate, it is reached in
+/// the clear.
+struct GatheringProxy : QTcpServer {
+    GatheringProxy(quint16 port, const Certificate* tls) : tls(tls)
     {
         listen(QHostAddress::LocalHost);
         connect(this, &QTcpServer::newConnection, [this, port] {
             QTcpSocket* client = nextPendingConnection();
+            client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             auto* service = new QTcpSocket(client);
             auto* gathering = new QTimer(client);
             gathering->setSingleShot(true);
@@ -669,8 +693,10 @@ struct TlsTunnel : QTcpServer {
                     // The CONNECT comes whole in one read.
                     client->readAll();
                     service->connectToHost(QHostAddress::LocalHost, port);
-                    connect(service, &QTcpSocket::connected, client,
-                            [client] { client->write("HTTP/1.1 200 Connection established\r\n\r\n"); });
+                    connect(service, &QTcpSocket::connected, client, [client, service] {
+                        service->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+                        client->write("HTTP/1.1 200 Connection established\r\n\r\n");
+                    });
                     return;
                 }
                 service->write(client->readAll());
@@ -680,10 +706,17 @@ struct TlsTunnel : QTcpServer {
 
     void incomingConnection(qintptr descriptor) override
     {
-        addPendingConnection(overTls(*this, descriptor, certificate));
+        if (!tls)
+            return QTcpServer::incomingConnection(descriptor);
+        addPendingConnection(overTls(*this, descriptor, *tls));
     }
 
-    const Certificate& certificate;
+    QByteArray address() const
+    {
+        return (tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + QByteArray::number(serverPort());
+    }
+
+    const Certificate* tls;
 };
 
 TEST(Http, TakesNothingLeftInsideAProxysTlsForTheNextAnswer)
@@ -709,8 +742,8 @@ TEST(Http, TakesNothingLeftInsideAProxysTlsForTheNextAnswer)
                 });
             },
             &certificate);
-        TlsTunnel proxy(certificate, service.serverPort());
-        qputenv("https_proxy", "https://127.0.0.1:" + QByteArray::number(proxy.serverPort()));
+        GatheringProxy proxy(service.serverPort(), &certificate);
+        qputenv("https_proxy", proxy.address());
         const QUrl address(QString("https://school.example:%1/script").arg(service.serverPort()));
         Http http;
         for (int request = 1; request <= 4; ++request) {
@@ -720,6 +753,57 @@ TEST(Http, TakesNothingLeftInsideAProxysTlsForTheNextAnswer)
         }
         EXPECT_EQ(service.requests, 4);
         EXPECT_EQ(service.connections, 3);
+    }
+    qunsetenv("https_proxy");
+    qunsetenv("SSL_CERT_FILE");
+}
+
+TEST(Http, TakesNothingLeftInsideAProxysTlsOnAConnectionMadeInPlaceOfOneLetGo)
+{
+    // Each round, the service writes a stray line end on a kept connection while it is idle, so that the next
+    // request goes on a new connection, whose TLS objects may take the addresses of those let go; that reply
+    // brings a whole unasked answer in a record of its own, which the proxy passes on with the body, and the
+    // next request must still get its own answer. Each request names itself, and its answer names it.
+    const MappedBlocks reusedAddresses;
+    const Certificate certificate("school.example");
+    qputenv("SSL_CERT_FILE", certificate.file.toLocal8Bit());
+    for (const auto& [proxyTls, rounds] :
+         {std::pair{&certificate, 40}, std::pair{static_cast<const Certificate*>(nullptr), 5}}) {
+        RawServer service(
+            [&](QTcpSocket& socket) {
+                const QByteArray request = service.head.split(' ').value(1).split('=').value(1);
+                const QByteArray body = "success=" + request;
+                if (request.toInt() % 2 == 1) {
+                    socket.write(replyWith({}, body));
+                    QTimer::singleShot(50, &socket, [&socket] { socket.write("\r\n"); });
+                    return;
+                }
+                socket.write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
+                             "\r\n\r\n");
+                QTimer::singleShot(50, &socket, [&socket, body] {
+                    socket.write(body);
+                    socket.flush();
+                    socket.write("HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\nsuccess=left");
+                });
+            },
+            &certificate);
+        GatheringProxy proxy(service.serverPort(), proxyTls);
+        qputenv("https_proxy", proxy.address());
+        Http http;
+        QByteArrayList wrong;
+        for (int request = 1; request <= 2 * rounds + 1; ++request) {
+            const QByteArray number = QByteArray::number(request);
+            const QUrl address(QString("https://school.example:%1/script?request=%2")
+                                   .arg(service.serverPort())
+                                   .arg(request));
+            if (const Answer answer = answerTo(http, address); answer != "success=" + number)
+                wrong += number + ": " + answer.value_or("nothing");
+            if (request % 2 == 1)
+                QTest::qWait(100);
+        }
+        EXPECT_TRUE(wrong.isEmpty()) << "through " << proxy.address().data() << ", of " << 2 * rounds + 1
+                                     << " requests, these got another's answer: " << wrong.join(", ").data();
+        EXPECT_EQ(service.requests, 2 * rounds + 1) << proxy.address().data();
     }
     qunsetenv("https_proxy");
     qunsetenv("SSL_CERT_FILE");
