@@ -357,14 +357,17 @@ void seeTls(Exchange& exchange)
 
 /// Before the first send on a new connection, keeps its TLS connection with it, and with a service's through
 /// a proxy reached over TLS, the proxy's: the one that the transfer read through before the service's since
-/// the last send, which a retry leaves for another connection.
+/// the last send, which a retry leaves for another connection. A connection goes through the proxy when the
+/// proxy has answered the transfer's CONNECT; one to a host that `no_proxy` names goes straight.
 void noteTls(Exchange& exchange, const QHostAddress& peer, int peerPort, int localPort)
 {
     SSL* tls = tlsInUse(exchange.handle);
     if (!tls)
         return;
     const std::shared_ptr<TlsNote> note = noteOf(tls);
-    if (exchange.isThroughTlsProxy) {
+    long tunnelAnswer = 0;
+    curl_easy_getinfo(exchange.handle, CURLINFO_HTTP_CONNECTCODE, &tunnelAnswer);
+    if (exchange.isThroughTlsProxy && tunnelAnswer != 0) {
         seeTls(exchange);
         note->isThroughTlsProxy = true;
         note->proxy = exchange.tlsShownBefore;

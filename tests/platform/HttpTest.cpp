@@ -591,6 +591,30 @@ TEST(Http, GoesThroughTheProxyThatTheEnvironmentNamesButNeverForThisMachine)
     unsetAll();
 }
 
+/// A name of another host than this one that is found, with no network, at this machine's address.
+constexpr const char* nearbyName = "nearby.school.example";
+
+TEST(Http, GoesStraightToAHostThatNoProxyNamesAndKeepsItsConnection)
+{
+    const Certificate certificate(nearbyName);
+    qputenv("SSL_CERT_FILE", certificate.file.toLocal8Bit());
+    qputenv("no_proxy", nearbyName);
+    for (const char* scheme : {"https", "http"}) {
+        RawServer service(answerAndKeepOpen, &certificate);
+        RawServer proxy([](QTcpSocket& socket) { socket.close(); });
+        qputenv("https_proxy", scheme + QByteArray("://127.0.0.1:") + QByteArray::number(proxy.serverPort()));
+        const QUrl address(QString("https://%1:%2/script").arg(nearbyName).arg(service.serverPort()));
+        Http http;
+        for (int request = 0; request < 3; ++request)
+            EXPECT_EQ(answerTo(http, address), "success=true") << scheme;
+        EXPECT_EQ(proxy.connections, 0) << scheme;
+        EXPECT_EQ(service.connections, 1) << scheme;
+    }
+    qunsetenv("https_proxy");
+    qunsetenv("no_proxy");
+    qunsetenv("SSL_CERT_FILE");
+}
+
 TEST(Http, UnansweredRequestsHoldUpNoLaterOne)
 {
     RawServer silent([](QTcpSocket&) {});
@@ -1186,5 +1210,7 @@ extern "C" int getaddrinfo(const char* name, const char* service, const addrinfo
     }
     using Lookup = int (*)(const char*, const char*, const addrinfo*, addrinfo**);
     static const auto system = reinterpret_cast<Lookup>(dlsym(RTLD_NEXT, "getaddrinfo"));
+    if (name && std::string_view(name) == nearbyName)
+        return system("127.0.0.1", service, hints, found);
     return system(name, service, hints, found);
 }
