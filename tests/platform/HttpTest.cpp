@@ -24,9 +24,7 @@
 #include <unistd.h>
 
 #include <condition_variable>
-#include <deque>
 #include <dlfcn.h>
-#include <map>
 #include <mutex>
 #include <netdb.h>
 #include <sys/socket.h>
@@ -687,7 +685,7 @@ struct MappedBlocks {
 };
 
 /// A proxy that makes each tunnel that it is asked for, whatever host it names, to one port of this machine,
-/// and passes on what comes from there as it gathers over 5 ms: so TLS records that the service sends apart
+/// and passes on what comes from there as it gathers over 20 ms: so TLS records that the service sends apart
 /// come together, reached over TLS in one of the proxy's own records. Given no certificate, it is reached in
 /// the clear.
 struct GatheringProxy : QTcpServer {
