@@ -785,19 +785,25 @@ TEST(Http, TakesNothingLeftInsideAProxysTlsOnAConnectionMadeInPlaceOfOneLetGo)
     // Each round, the service writes a stray line end on a kept connection while it is idle, so that the next
     // request goes on a new connection, whose TLS objects may take the addresses of those let go; that reply
     // brings a whole unasked answer in a record of its own, which the proxy passes on with the body, and the
-    // next request must still get its own answer. Each request names itself, and its answer names it.
+    // next request must still get its own answer. Each request names itself, and its answer names it. Each
+    // request waits until what was written before it has had time to come, so that no byte of it can
+    // follow the request out.
     const MappedBlocks reusedAddresses;
     const Certificate certificate("school.example");
     qputenv("SSL_CERT_FILE", certificate.file.toLocal8Bit());
     for (const auto& [proxyTls, rounds] :
          {std::pair{&certificate, 40}, std::pair{static_cast<const Certificate*>(nullptr), 5}}) {
+        int strayLineEnds = 0;
         RawServer service(
             [&](QTcpSocket& socket) {
                 const QByteArray request = service.head.split(' ').value(1).split('=').value(1);
                 const QByteArray body = "success=" + request;
                 if (request.toInt() % 2 == 1) {
                     socket.write(replyWith({}, body));
-                    QTimer::singleShot(50, &socket, [&socket] { socket.write("\r\n"); });
+                    QTimer::singleShot(50, &socket, [&socket, &strayLineEnds] {
+                        socket.write("\r\n");
+                        ++strayLineEnds;
+                    });
                     return;
                 }
                 socket.write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
@@ -820,8 +826,10 @@ TEST(Http, TakesNothingLeftInsideAProxysTlsOnAConnectionMadeInPlaceOfOneLetGo)
                                    .arg(request));
             if (const Answer answer = answerTo(http, address); answer != "success=" + number)
                 wrong += number + ": " + answer.value_or("nothing");
-            if (request % 2 == 1)
-                QTest::qWait(100);
+            if (request % 2 == 1) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return strayLineEnds == (request + 1) / 2; }));
+            }
+            QTest::qWait(100);
         }
         EXPECT_TRUE(wrong.isEmpty()) << "through " << proxy.address().data() << ", of " << 2 * rounds + 1
                                      << " requests, these got another's answer: " << wrong.join(", ").data();
