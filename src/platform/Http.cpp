@@ -165,16 +165,13 @@ int tlsNoteIndex()
 /// The connection's note, made on first sight.
 std::shared_ptr<TlsNote> noteOf(SSL* tls)
 {
-    auto* holder = static_cast<TlsNoteHolder*>(SSL_get_ex_data(tls, tlsNoteIndex()));
-    if (!holder) {
-        holder = new TlsNoteHolder(std::make_shared<TlsNote>(TlsNote{tls}));
-        if (SSL_set_ex_data(tls, tlsNoteIndex(), holder) != 1) {
-            auto note = std::move(*holder);
-            delete holder;
-            return note;
-        }
-    }
-    return *holder;
+    if (const auto* holder = static_cast<const TlsNoteHolder*>(SSL_get_ex_data(tls, tlsNoteIndex())))
+        return *holder;
+    auto note = std::make_shared<TlsNote>(TlsNote{tls});
+    auto* holder = new TlsNoteHolder(note);
+    if (SSL_set_ex_data(tls, tlsNoteIndex(), holder) != 1)
+        delete holder;
+    return note;
 }
 
 /// One request and its reply, taken in as it arrives.
@@ -263,10 +260,8 @@ public:
         const auto found = m_open.find(socket);
         if (found == m_open.end())
             return;
-        sockaddr_storage local{};
-        socklen_t size = sizeof local;
-        if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &size) == 0)
-            found->second.localPort = portOf(reinterpret_cast<const sockaddr*>(&local));
+        if (const int port = localPortOf(socket); port >= 0)
+            found->second.localPort = port;
         found->second.isIdle = true;
     }
 
@@ -274,11 +269,8 @@ public:
     void noteTls(const QHostAddress& peer, int peerPort, int localPort, const std::shared_ptr<TlsNote>& tls)
     {
         for (auto& [socket, connection] : m_open) {
-            sockaddr_storage local{};
-            socklen_t size = sizeof local;
             if (connection.peerPort == peerPort && connection.peer == peer &&
-                getsockname(socket, reinterpret_cast<sockaddr*>(&local), &size) == 0 &&
-                portOf(reinterpret_cast<const sockaddr*>(&local)) == localPort)
+                localPortOf(socket) == localPort)
                 connection.tls = tls;
         }
     }
@@ -310,6 +302,16 @@ private:
         bool isLetGo = false;
         std::weak_ptr<TlsNote> tls;
     };
+
+    /// The socket's own port, or -1.
+    static int localPortOf(curl_socket_t socket)
+    {
+        sockaddr_storage local{};
+        socklen_t size = sizeof local;
+        if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &size) != 0)
+            return -1;
+        return portOf(reinterpret_cast<const sockaddr*>(&local));
+    }
 
     /// Whether anything waits on an idle connection. Over HTTP/1.1 a service says nothing unasked but its
     /// end: a TLS close_notify, a FIN, a reset, a last answer such as 408. What a reply brought past its end
@@ -345,12 +347,8 @@ private:
 /// Through a proxy reached over TLS, notes the TLS connection that the transfer reads through now: the
 /// library shows the proxy's while it makes a tunnel, after each byte of the proxy's answer, and the
 /// service's from its handshake on. Asking from a callback is what the library's manual shows.
-void seeTls(Exchange& exchange)
+void seeTls(Exchange& exchange, const std::shared_ptr<TlsNote>& note)
 {
-    SSL* tls = tlsInUse(exchange.handle);
-    if (!tls)
-        return;
-    const std::shared_ptr<TlsNote> note = noteOf(tls);
     if (note != exchange.tlsShown.lock())
         exchange.tlsShownBefore = std::exchange(exchange.tlsShown, note);
 }
@@ -368,7 +366,7 @@ void noteTls(Exchange& exchange, const QHostAddress& peer, int peerPort, int loc
     long tunnelAnswer = 0;
     curl_easy_getinfo(exchange.handle, CURLINFO_HTTP_CONNECTCODE, &tunnelAnswer);
     if (exchange.isThroughTlsProxy && tunnelAnswer != 0) {
-        seeTls(exchange);
+        seeTls(exchange, note);
         note->isThroughTlsProxy = true;
         note->proxy = exchange.tlsShownBefore;
     }
@@ -459,8 +457,8 @@ int watchTransfer(CURL*, curl_infotype type, char*, size_t size, void* userdata)
 int watchProgress(void* userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     auto& exchange = *static_cast<Exchange*>(userdata);
-    if (exchange.isThroughTlsProxy)
-        seeTls(exchange);
+    if (SSL* tls = exchange.isThroughTlsProxy ? tlsInUse(exchange.handle) : nullptr)
+        seeTls(exchange, noteOf(tls));
     return exchange.brought > Http::largestReply;
 }
 
